@@ -1,0 +1,97 @@
+#include "demonstration.hpp"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string_view>
+
+#include "celllist.hpp"
+#include "textstream.hpp"
+
+namespace linkedlistdemo {
+
+namespace {
+
+void script() {
+    // The links live in static storage, so the cells they reach stay
+    // reachable until the process ends, after the run has returned.
+    static link head = nullptr;
+    static link temp = nullptr;
+    temp = nullptr;
+
+    head = createcell();
+    put_line(
+        "This program creates 2 cells of values 1 and 3 and links them. It then creates a cell "
+        "of value 2 puts this cell between cells 1 and 3.");
+    head->value = 1;
+
+    temp = createcell();
+    temp->value = 3;
+    head->next = temp;
+    put_line("Initial cell values of linked list are");
+    printlinks(head);
+
+    temp = createcell();
+    temp->value = 2;
+    put_line("Creating a cell with a value of 2");
+    insertafter(head, temp);
+    put_line("Putting cell 2 between cells 1 and 3");
+    put_line("Final Cell Values in linked list are");
+    printlinks(head);
+
+    put("The program ended successfully.");
+}
+
+// Writes "\nraised NAME : MESSAGE\n" to standard error in one write, composed
+// on the stack: the heap may be what failed.
+void report(std::string_view name, std::string_view message) noexcept {
+    std::array<char, 256> text{};
+    std::size_t length = 0;
+    const auto append = [&text, &length](std::string_view part) {
+        const std::size_t count = std::min(part.size(), text.size() - length);
+        std::copy_n(part.begin(), count, text.begin() + static_cast<std::ptrdiff_t>(length));
+        length += count;
+    };
+    append("\nraised ");
+    append(name);
+    append(" : ");
+    append(message);
+    append("\n");
+    put_error(std::string_view(text.data(), length));
+}
+
+}  // namespace
+
+int demonstrate() {
+    setup_streams();
+
+    std::string_view name;
+    std::string_view message;
+    try {
+        script();
+    } catch (const std::bad_alloc&) {
+        name = "STORAGE_ERROR";
+        message = "heap exhausted";
+    } catch (const devicefailure& failure) {
+        name = "DEVICE_ERROR";
+        message = failure.message;
+    }
+
+    // The end of the run completes the last line, after a failure too. When
+    // that fails, the program itself cannot end properly, and that is what
+    // gets reported.
+    try {
+        terminate_line();
+    } catch (const devicefailure& failure) {
+        name = "PROGRAM_ERROR";
+        message = failure.message;
+    }
+
+    if (name.empty()) {
+        return 0;
+    }
+    report(name, message);
+    return 1;
+}
+
+}  // namespace linkedlistdemo

@@ -1,0 +1,5 @@
+#include "demonstration.hpp"
+
+int main() {
+    return linkedlistdemo::demonstrate();
+}

@@ -1,0 +1,37 @@
+// What a complete run writes on standard output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace expected {
+
+inline const std::vector<std::string> lines{
+    "This program creates 2 cells of values 1 and 3 and links them. It then creates a cell of "
+    "value 2 puts this cell between cells 1 and 3.",
+    "Initial cell values of linked list are",
+    "          1          3",
+    "Creating a cell with a value of 2",
+    "Putting cell 2 between cells 1 and 3",
+    "Final Cell Values in linked list are",
+    "          1          2          3",
+    "The program ended successfully.",
+};
+
+// The first n lines, each with its terminator.
+inline std::string firstlines(std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) {
+        text += lines.at(i) + "\n";
+    }
+    return text;
+}
+
+inline const std::string output = firstlines(lines.size());
+
+// The write sizes of a complete run, in order: a line with its terminator is
+// one write, a list line one write per value and one for its terminator.
+inline const std::vector<std::size_t> writesizes{135, 39, 11, 11, 1, 34, 37,
+                                                 37,  11, 11, 11, 1,  31, 1};
+
+}  // namespace expected

@@ -1,0 +1,192 @@
+#include "harness.hpp"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace harness {
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+int checked(int result, const char* what) {
+    if (result < 0) {
+        fail(what);
+    }
+    return result;
+}
+
+}  // namespace
+
+descriptor& descriptor::operator=(descriptor&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+descriptor::~descriptor() {
+    close();
+}
+
+void descriptor::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+std::pair<descriptor, descriptor> seqpacketpair() {
+    std::array<int, 2> ends{};
+    checked(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()), "socketpair");
+    return {descriptor(ends[0]), descriptor(ends[1])};
+}
+
+std::pair<descriptor, descriptor> makepipe() {
+    std::array<int, 2> ends{};
+    checked(::pipe2(ends.data(), O_CLOEXEC), "pipe2");
+    return {descriptor(ends[0]), descriptor(ends[1])};
+}
+
+descriptor temporaryfile() {
+    return descriptor(checked(::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600), "open /tmp"));
+}
+
+descriptor openpath(const char* path, int flags) {
+    return descriptor(checked(::open(path, flags | O_CLOEXEC), path));
+}
+
+std::string filecontents(int fd) {
+    std::string contents;
+    std::array<char, 4096> buffer{};
+    for (off_t offset = 0;;) {
+        const ssize_t count = ::pread(fd, buffer.data(), buffer.size(), offset);
+        if (count < 0) {
+            fail("pread");
+        }
+        if (count == 0) {
+            return contents;
+        }
+        contents.append(buffer.data(), static_cast<std::size_t>(count));
+        offset += count;
+    }
+}
+
+std::string drain(int fd) {
+    std::string contents;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count < 0) {
+            fail("read");
+        }
+        if (count == 0) {
+            return contents;
+        }
+        contents.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+std::vector<std::string> messages(int fd) {
+    std::vector<std::string> received;
+    std::array<char, 8192> buffer{};
+    for (;;) {
+        const ssize_t count = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return received;
+        }
+        if (count < 0) {
+            fail("recv");
+        }
+        if (count == 0) {
+            return received;
+        }
+        received.emplace_back(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+std::vector<std::string> writesof(const std::function<void()>& action) {
+    auto [reader, writer] = seqpacketpair();
+    const descriptor saved(checked(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3), "dup stdout"));
+    checked(::dup2(writer.get(), STDOUT_FILENO), "dup2");
+    writer.close();
+    try {
+        action();
+    } catch (...) {
+        ::dup2(saved.get(), STDOUT_FILENO);
+        throw;
+    }
+    checked(::dup2(saved.get(), STDOUT_FILENO), "dup2");
+    return messages(reader.get());
+}
+
+std::string inchild(const childsetup& setup, const std::function<int()>& body) {
+    const pid_t child = checked(::fork(), "fork");
+    if (child == 0) {
+        // Move the sources out of the way first: any of them may be 0, 1 or 2.
+        std::array<int, 3> sources{setup.in, setup.out, setup.err};
+        for (int& source : sources) {
+            if (source >= 0 && (source = ::fcntl(source, F_DUPFD_CLOEXEC, 10)) < 0) {
+                ::_exit(125);
+            }
+        }
+        for (int target = 0; target < 3; ++target) {
+            const int source = sources.at(static_cast<std::size_t>(target));
+            if (source < 0) {
+                ::close(target);
+            } else if (::dup2(source, target) < 0) {
+                ::_exit(125);
+            }
+        }
+        // The test runner may ignore these; the child must not inherit that.
+        std::signal(SIGPIPE, SIG_DFL);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{setup.filesizelimit, setup.filesizelimit};
+        if (setup.filesizelimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) < 0) {
+            ::_exit(125);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            fail("waitpid");
+        }
+    }
+    if (WIFEXITED(status)) {
+        return "exit " + std::to_string(WEXITSTATUS(status));
+    }
+    return "signal " + std::to_string(WTERMSIG(status));
+}
+
+std::function<int()> execute(std::string path, std::vector<std::string> arguments,
+                             std::vector<std::string> environment) {
+    return [path = std::move(path), arguments = std::move(arguments),
+            environment = std::move(environment)]() mutable {
+        std::vector<char*> argv{path.data()};
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& variable : environment) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
+        ::execve(path.c_str(), argv.data(), envp.data());
+        return 127;
+    };
+}
+
+}  // namespace harness

@@ -1,0 +1,88 @@
+// Real kernel objects for the tests: descriptors, child processes, and the
+// writes a piece of code makes, seen one by one.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace harness {
+
+// A file descriptor that closes itself.
+class descriptor {
+public:
+    descriptor() = default;
+    explicit descriptor(int fd) : fd_(fd) {}
+    descriptor(descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    descriptor& operator=(descriptor&& other) noexcept;
+    descriptor(const descriptor&) = delete;
+    descriptor& operator=(const descriptor&) = delete;
+    ~descriptor();
+
+    [[nodiscard]] int get() const { return fd_; }
+    void close();
+
+private:
+    int fd_ = -1;
+};
+
+// A SOCK_SEQPACKET socket pair: each write to one end arrives at the other as
+// one message, so the messages show exactly how the bytes were split.
+std::pair<descriptor, descriptor> seqpacketpair();
+
+// A pipe: read end first.
+std::pair<descriptor, descriptor> makepipe();
+
+// An anonymous regular file, open for reading and writing.
+descriptor temporaryfile();
+
+// Opens a path such as /dev/null or /dev/full.
+descriptor openpath(const char* path, int flags);
+
+// Everything in a regular file, from its start.
+std::string filecontents(int fd);
+
+// Everything that can be read from a pipe or socket whose writers are gone.
+std::string drain(int fd);
+
+// The messages waiting on a seqpacket socket whose peer is gone.
+std::vector<std::string> messages(int fd);
+
+// Runs action with standard output going to a seqpacket socket and returns
+// each write it made. Standard output is restored before an exception from
+// action is passed on.
+std::vector<std::string> writesof(const std::function<void()>& action);
+
+// How a child process starts. A descriptor of -1 leaves that standard
+// descriptor closed in the child.
+struct childsetup {
+    int in = -1;
+    int out = -1;
+    int err = -1;
+    rlim_t filesizelimit = RLIM_INFINITY;
+};
+
+// Forks a child with the given standard descriptors, the default dispositions
+// of SIGPIPE and SIGXFSZ and the file-size limit; the child runs body and
+// exits with what it returns. Waits for it and returns how it ended:
+// "exit N" or "signal N".
+std::string inchild(const childsetup& setup, const std::function<int()>& body);
+
+// A body for inchild that replaces the child with the program at path.
+std::function<int()> execute(std::string path, std::vector<std::string> arguments,
+                             std::vector<std::string> environment);
+
+// Names each case of a table after its name member, for the test's name and
+// for failure messages.
+struct byname {
+    template <typename info>
+    std::string operator()(const info& test) const {
+        return test.param.name;
+    }
+};
+
+}  // namespace harness

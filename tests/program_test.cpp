@@ -1,0 +1,214 @@
+// The real program, started as a user would start it.
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "expected.hpp"
+#include "harness.hpp"
+
+namespace {
+
+using harness::descriptor;
+
+const char* const program = LINKEDLISTDEMO_PROGRAM;
+
+// Both ends of a pseudo-terminal, the terminal side passing bytes unchanged.
+struct terminal {
+    descriptor master;
+    descriptor slave;
+};
+
+terminal openterminal() {
+    terminal made;
+    made.master = descriptor(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (made.master.get() < 0 || ::grantpt(made.master.get()) != 0 ||
+        ::unlockpt(made.master.get()) != 0) {
+        return {};
+    }
+    made.slave = descriptor(::open(::ptsname(made.master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    termios settings{};
+    if (made.slave.get() < 0 || ::tcgetattr(made.slave.get(), &settings) != 0) {
+        return {};
+    }
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    ::tcsetattr(made.slave.get(), TCSANOW, &settings);
+    return made;
+}
+
+// What reaches the terminal's master side, waiting up to a second for each part.
+std::string readterminal(int master, std::size_t length) {
+    std::string received;
+    pollfd ready{master, POLLIN, 0};
+    while (received.size() < length && ::poll(&ready, 1, 1000) == 1) {
+        std::array<char, 4096> buffer{};
+        const ssize_t count = ::read(master, buffer.data(), buffer.size());
+        if (count <= 0) {
+            break;
+        }
+        received.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return received;
+}
+
+enum class input { empty, closed, terminal };
+enum class output { socket, pipe, file, terminal };
+
+struct condition {
+    const char* name;
+    std::vector<std::string> arguments;
+    input in;
+    output out;
+    std::vector<std::string> environment;
+};
+
+void PrintTo(const condition& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class CompleteRun : public ::testing::TestWithParam<condition> {};
+
+TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
+    const condition& run = GetParam();
+    const descriptor err = harness::temporaryfile();
+    const bool needsterminal = run.in == input::terminal || run.out == output::terminal;
+    const terminal tty = needsterminal ? openterminal() : terminal{};
+    if (needsterminal && tty.slave.get() < 0) {
+        GTEST_SKIP() << "no pseudo-terminal on this machine";
+    }
+
+    descriptor in;
+    if (run.in == input::empty) {
+        in = harness::openpath("/dev/null", O_RDONLY);
+    }
+    const int infd = run.in == input::terminal ? tty.slave.get() : in.get();
+
+    descriptor reader;
+    descriptor writer;
+    switch (run.out) {
+    case output::socket: std::tie(reader, writer) = harness::seqpacketpair(); break;
+    case output::pipe: std::tie(reader, writer) = harness::makepipe(); break;
+    case output::file: writer = harness::temporaryfile(); break;
+    case output::terminal: break;
+    }
+    const int outfd = run.out == output::terminal ? tty.slave.get() : writer.get();
+
+    const std::string outcome = harness::inchild(
+        {infd, outfd, err.get()}, harness::execute(program, run.arguments, run.environment));
+
+    std::string written;
+    switch (run.out) {
+    case output::socket: {
+        writer.close();
+        const std::vector<std::string> writes = harness::messages(reader.get());
+        std::vector<std::size_t> sizes;
+        for (const std::string& write : writes) {
+            sizes.push_back(write.size());
+            written += write;
+        }
+        EXPECT_EQ(sizes, expected::writesizes);
+        break;
+    }
+    case output::pipe:
+        writer.close();
+        written = harness::drain(reader.get());
+        break;
+    case output::file: written = harness::filecontents(writer.get()); break;
+    case output::terminal:
+        written = readterminal(tty.master.get(), expected::output.size() + 1);
+        break;
+    }
+
+    EXPECT_EQ(outcome, "exit 0");
+    EXPECT_EQ(written, expected::output);
+    EXPECT_EQ(written.size(), 371U);
+    EXPECT_EQ(harness::filecontents(err.get()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, CompleteRun,
+    ::testing::Values(
+        condition{"WritesSeenOneByOne", {}, input::empty, output::socket, {}},
+        condition{"ToAPipe", {}, input::empty, output::pipe, {}},
+        condition{"ToAFile", {}, input::empty, output::file, {}},
+        condition{"ToATerminal", {}, input::empty, output::terminal, {}},
+        condition{"WithArguments", {"--help", "-", "", "3"}, input::empty, output::socket, {}},
+        condition{"StandardInputClosed", {}, input::closed, output::socket, {}},
+        condition{"StandardInputATerminal", {}, input::terminal, output::socket, {}},
+        condition{"InAGermanLocale",
+                  {},
+                  input::empty,
+                  output::socket,
+                  {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}}),
+    harness::byname());
+
+enum class device { full, closed, pipewithoutreader, limitedfile };
+
+struct failing {
+    const char* name;
+    device out;
+    rlim_t limit;            // the file-size limit, for a limited file
+    const char* report;      // standard error, whole
+};
+
+void PrintTo(const failing& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class FailingOutput : public ::testing::TestWithParam<failing> {};
+
+constexpr const char* textreport =
+    "\nraised DEVICE_ERROR : text not completely written to standard output\n";
+constexpr const char* terminatorreport =
+    "\nraised PROGRAM_ERROR : line terminator not written to standard output\n";
+
+TEST_P(FailingOutput, StopsTheRunWithTheReportAndStatusOne) {
+    const failing& run = GetParam();
+    const descriptor err = harness::temporaryfile();
+    descriptor out;
+    switch (run.out) {
+    case device::full: out = harness::openpath("/dev/full", O_WRONLY); break;
+    case device::closed: break;
+    case device::pipewithoutreader: out = harness::makepipe().second; break;
+    case device::limitedfile: out = harness::temporaryfile(); break;
+    }
+
+    const std::string outcome =
+        harness::inchild({-1, out.get(), err.get(), run.limit}, harness::execute(program, {}, {}));
+
+    EXPECT_EQ(outcome, "exit 1");
+    EXPECT_EQ(harness::filecontents(err.get()), run.report);
+    if (run.out == device::limitedfile) {
+        // Everything up to the limit got through, and nothing after it.
+        EXPECT_EQ(harness::filecontents(out.get()), expected::output.substr(0, run.limit));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, FailingOutput,
+    ::testing::Values(
+        failing{"DeviceFull", device::full, RLIM_INFINITY, textreport},
+        failing{"Closed", device::closed, RLIM_INFINITY, textreport},
+        failing{"ReaderGone", device::pipewithoutreader, RLIM_INFINITY, textreport},
+        failing{"ShortFirstLine", device::limitedfile, 100, textreport},
+        failing{"FullBeforeAListLine", device::limitedfile, 174, textreport},
+        failing{"ShortInTheMiddleOfAListLine", device::limitedfile, 190, terminatorreport},
+        failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport}),
+    harness::byname());
+
+TEST(Program, EndsWithStatusZeroWhenTheLastTerminatorFitsExactly) {
+    const descriptor out = harness::temporaryfile();
+    const descriptor err = harness::temporaryfile();
+    const std::string outcome = harness::inchild({-1, out.get(), err.get(), 371},
+                                                 harness::execute(program, {}, {}));
+    EXPECT_EQ(outcome, "exit 0");
+    EXPECT_EQ(harness::filecontents(out.get()), expected::output);
+    EXPECT_EQ(harness::filecontents(err.get()), "");
+}
+
+}  // namespace
