@@ -20,6 +20,8 @@ constexpr std::size_t linetail = 512;
 // The longest image of a 32-bit number: "-2147483648".
 constexpr std::size_t longestimage = 11;
 
+// The column of the process's one standard output.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 std::size_t currentcolumn = 1;
 
 // The column changes only after the whole write went through.

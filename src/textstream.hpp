@@ -19,7 +19,8 @@ struct devicefailure {
 
 // The two messages a devicefailure carries.
 inline constexpr const char* textnotwritten = "text not completely written to standard output";
-inline constexpr const char* terminatornotwritten = "line terminator not written to standard output";
+inline constexpr const char* terminatornotwritten =
+    "line terminator not written to standard output";
 
 // The width of a number field. Bounded, so that a whole field fits on the stack.
 using fieldwidth = std::uint8_t;

@@ -51,7 +51,7 @@ TEST(Demonstration, MakesExactlyThreeAllocations) {
         return demonstrate();
     });
     EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(harness::filecontents(out.get()), expected::output);
+    EXPECT_EQ(harness::filecontents(out.get()), expected::output());
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // What a complete run writes on standard output.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace expected {
 
-inline const std::vector<std::string> lines{
+constexpr std::string_view introduction =
     "This program creates 2 cells of values 1 and 3 and links them. It then creates a cell of "
-    "value 2 puts this cell between cells 1 and 3.",
+    "value 2 puts this cell between cells 1 and 3.";
+
+constexpr std::array<std::string_view, 8> lines{
+    introduction,
     "Initial cell values of linked list are",
     "          1          3",
     "Creating a cell with a value of 2",
@@ -22,16 +27,19 @@ inline const std::vector<std::string> lines{
 inline std::string firstlines(std::size_t n) {
     std::string text;
     for (std::size_t i = 0; i < n; ++i) {
-        text += lines.at(i) + "\n";
+        text.append(lines.at(i)).append("\n");
     }
     return text;
 }
 
-inline const std::string output = firstlines(lines.size());
+// The whole output: every line with its terminator.
+inline std::string output() {
+    return firstlines(lines.size());
+}
 
 // The write sizes of a complete run, in order: a line with its terminator is
 // one write, a list line one write per value and one for its terminator.
-inline const std::vector<std::size_t> writesizes{135, 39, 11, 11, 1, 34, 37,
-                                                 37,  11, 11, 11, 1,  31, 1};
+constexpr std::array<std::size_t, 14> writesizes{135, 39, 11, 11, 1, 34, 37,
+                                                 37,  11, 11, 11, 1, 31, 1};
 
 }  // namespace expected

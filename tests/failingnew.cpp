@@ -8,8 +8,11 @@ namespace failingnew {
 
 namespace {
 
+// The global operator new can only count in globals.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::size_t firstfailing = 0;
 std::size_t made = 0;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 
@@ -21,15 +24,14 @@ void failfrom(std::size_t n) {
 }  // namespace failingnew
 
 void* operator new(std::size_t size) {
-    using namespace failingnew;
-    if (firstfailing != 0 && ++made >= firstfailing) {
+    if (failingnew::firstfailing != 0 && ++failingnew::made >= failingnew::firstfailing) {
         throw std::bad_alloc();
     }
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (memory == nullptr) {
         throw std::bad_alloc();
     }
-    std::memset(memory, fill, size);
+    std::memset(memory, failingnew::fill, size);
     return memory;
 }
 

@@ -150,8 +150,8 @@ std::string inchild(const childsetup& setup, const std::function<int()>& body) {
             }
         }
         // The test runner may ignore these; the child must not inherit that.
-        std::signal(SIGPIPE, SIG_DFL);
-        std::signal(SIGXFSZ, SIG_DFL);
+        static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+        static_cast<void>(std::signal(SIGXFSZ, SIG_DFL));
         const rlimit limit{setup.filesizelimit, setup.filesizelimit};
         if (setup.filesizelimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) < 0) {
             ::_exit(125);

@@ -1,6 +1,7 @@
 // The real program, started as a user would start it.
-#include <numeric>
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -71,63 +72,72 @@ void PrintTo(const condition& run, std::ostream* out) {
     *out << run.name;
 }
 
+// The child's standard output, and how to read back what reached it.
+struct sink {
+    output kind;
+    descriptor reader;
+    descriptor writer;
+    int terminalmaster = -1;
+
+    sink(output how, const terminal& tty) : kind(how) {
+        switch (kind) {
+        case output::socket: std::tie(reader, writer) = harness::seqpacketpair(); break;
+        case output::pipe: std::tie(reader, writer) = harness::makepipe(); break;
+        case output::file: writer = harness::temporaryfile(); break;
+        case output::terminal: terminalmaster = tty.master.get(); break;
+        }
+    }
+
+    // Everything written, once the child has ended; on a socket, also the
+    // size of each write.
+    std::string written(std::vector<std::size_t>& sizes) {
+        std::string text;
+        switch (kind) {
+        case output::socket:
+            writer.close();
+            for (const std::string& write : harness::messages(reader.get())) {
+                sizes.push_back(write.size());
+                text += write;
+            }
+            return text;
+        case output::pipe: writer.close(); return harness::drain(reader.get());
+        case output::file: return harness::filecontents(writer.get());
+        case output::terminal: return readterminal(terminalmaster, expected::output().size() + 1);
+        }
+        return text;
+    }
+};
+
 class CompleteRun : public ::testing::TestWithParam<condition> {};
 
 TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
     const condition& run = GetParam();
-    const descriptor err = harness::temporaryfile();
     const bool needsterminal = run.in == input::terminal || run.out == output::terminal;
     const terminal tty = needsterminal ? openterminal() : terminal{};
     if (needsterminal && tty.slave.get() < 0) {
         GTEST_SKIP() << "no pseudo-terminal on this machine";
     }
-
-    descriptor in;
-    if (run.in == input::empty) {
-        in = harness::openpath("/dev/null", O_RDONLY);
-    }
-    const int infd = run.in == input::terminal ? tty.slave.get() : in.get();
-
-    descriptor reader;
-    descriptor writer;
-    switch (run.out) {
-    case output::socket: std::tie(reader, writer) = harness::seqpacketpair(); break;
-    case output::pipe: std::tie(reader, writer) = harness::makepipe(); break;
-    case output::file: writer = harness::temporaryfile(); break;
-    case output::terminal: break;
-    }
-    const int outfd = run.out == output::terminal ? tty.slave.get() : writer.get();
+    const descriptor empty = harness::openpath("/dev/null", O_RDONLY);
+    const int in = run.in == input::empty      ? empty.get()
+                   : run.in == input::terminal ? tty.slave.get()
+                                               : -1;
+    sink out(run.out, tty);
+    const descriptor err = harness::temporaryfile();
 
     const std::string outcome = harness::inchild(
-        {infd, outfd, err.get()}, harness::execute(program, run.arguments, run.environment));
+        {in, run.out == output::terminal ? tty.slave.get() : out.writer.get(), err.get()},
+        harness::execute(program, run.arguments, run.environment));
 
-    std::string written;
-    switch (run.out) {
-    case output::socket: {
-        writer.close();
-        const std::vector<std::string> writes = harness::messages(reader.get());
-        std::vector<std::size_t> sizes;
-        for (const std::string& write : writes) {
-            sizes.push_back(write.size());
-            written += write;
-        }
-        EXPECT_EQ(sizes, expected::writesizes);
-        break;
-    }
-    case output::pipe:
-        writer.close();
-        written = harness::drain(reader.get());
-        break;
-    case output::file: written = harness::filecontents(writer.get()); break;
-    case output::terminal:
-        written = readterminal(tty.master.get(), expected::output.size() + 1);
-        break;
-    }
-
+    std::vector<std::size_t> sizes;
+    const std::string written = out.written(sizes);
     EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(written, expected::output);
+    EXPECT_EQ(written, expected::output());
     EXPECT_EQ(written.size(), 371U);
     EXPECT_EQ(harness::filecontents(err.get()), "");
+    if (run.out == output::socket) {
+        EXPECT_EQ(sizes, std::vector<std::size_t>(expected::writesizes.begin(),
+                                                  expected::writesizes.end()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +162,8 @@ enum class device { full, closed, pipewithoutreader, limitedfile };
 struct failing {
     const char* name;
     device out;
-    rlim_t limit;            // the file-size limit, for a limited file
-    const char* report;      // standard error, whole
+    rlim_t limit;        // the file-size limit, for a limited file
+    const char* report;  // standard error, whole
 };
 
 void PrintTo(const failing& run, std::ostream* out) {
@@ -185,7 +195,7 @@ TEST_P(FailingOutput, StopsTheRunWithTheReportAndStatusOne) {
     EXPECT_EQ(harness::filecontents(err.get()), run.report);
     if (run.out == device::limitedfile) {
         // Everything up to the limit got through, and nothing after it.
-        EXPECT_EQ(harness::filecontents(out.get()), expected::output.substr(0, run.limit));
+        EXPECT_EQ(harness::filecontents(out.get()), expected::output().substr(0, run.limit));
     }
 }
 
@@ -204,10 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Program, EndsWithStatusZeroWhenTheLastTerminatorFitsExactly) {
     const descriptor out = harness::temporaryfile();
     const descriptor err = harness::temporaryfile();
-    const std::string outcome = harness::inchild({-1, out.get(), err.get(), 371},
-                                                 harness::execute(program, {}, {}));
+    const std::string outcome =
+        harness::inchild({-1, out.get(), err.get(), 371}, harness::execute(program, {}, {}));
     EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(harness::filecontents(out.get()), expected::output);
+    EXPECT_EQ(harness::filecontents(out.get()), expected::output());
     EXPECT_EQ(harness::filecontents(err.get()), "");
 }
 

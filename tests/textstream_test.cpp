@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -48,15 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         numberfield{"MinusFive", -5, 11, "         -5"},
         numberfield{"Lowest", std::numeric_limits<std::int32_t>::min(), 11, "-2147483648"},
         numberfield{"Highest", std::numeric_limits<std::int32_t>::max(), 11, " 2147483647"},
-        numberfield{"WiderThanTheWidth", -12345, 3, "-12345"},
-        numberfield{"NoWidth", 7, 0, "7"},
+        numberfield{"WiderThanTheWidth", -12345, 3, "-12345"}, numberfield{"NoWidth", 7, 0, "7"},
         numberfield{"WidestField", 42, 255, std::string(253, ' ') + "42"}),
     harness::byname());
 
 struct split {
     const char* name;
-    std::size_t length;   // of the text given to put_line
-    writes expected;      // the writes it must make, in order
+    std::size_t length;  // of the text given to put_line
+    writes expected;     // the writes it must make, in order
 };
 
 // A text of the given length whose characters tell their positions apart.
@@ -159,7 +159,7 @@ TEST_F(TextStream, AShortWriteIsAFailure) {
         try {
             put(1234, 11);
         } catch (const devicefailure& failure) {
-            return failure.message == textnotwritten && column() == 1 ? 0 : 2;
+            return std::string_view(failure.message) == textnotwritten && column() == 1 ? 0 : 2;
         }
         return 3;
     });
