@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "capture.hpp"
 #include "failingnew.hpp"
-#include "harness.hpp"
 #include "textstream.hpp"
 
 namespace linkedlistdemo {
@@ -57,22 +57,22 @@ TEST_F(CellList, InsertAfterTheLastCellMakesTheCellLast) {
 }
 
 TEST_F(CellList, PrintLinksWritesOneFieldPerCellThenTheTerminator) {
-    EXPECT_EQ(harness::writesof([&] { printlinks(&one); }),
+    EXPECT_EQ(capture::writesof([&] { printlinks(&one); }),
               (writes{"          1", "          3", "\n"}));
     insertafter(&one, &two);
-    EXPECT_EQ(harness::writesof([&] { printlinks(&one); }),
+    EXPECT_EQ(capture::writesof([&] { printlinks(&one); }),
               (writes{"          1", "          2", "          3", "\n"}));
     EXPECT_EQ(column(), 1U);
 }
 
 TEST_F(CellList, PrintLinksOfTheEmptyLinkWritesAnEmptyLine) {
-    EXPECT_EQ(harness::writesof([] { printlinks(nullptr); }), writes{"\n"});
+    EXPECT_EQ(capture::writesof([] { printlinks(nullptr); }), writes{"\n"});
 }
 
 TEST_F(CellList, PrintLinksKeepsEveryValueInItsOwnField) {
     one.value = std::numeric_limits<std::int32_t>::min();
     three.value = -5;
-    EXPECT_EQ(harness::writesof([&] { printlinks(&one); }),
+    EXPECT_EQ(capture::writesof([&] { printlinks(&one); }),
               (writes{"-2147483648", "         -5", "\n"}));
 }
 

@@ -4,12 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "capture.hpp"
 #include "expected.hpp"
 #include "failingnew.hpp"
-#include "harness.hpp"
 
 namespace linkedlistdemo {
 namespace {
+
+// Runs the demonstration with every allocation failing from the nth on (0:
+// none failing).
+capture::captured runfailingfrom(std::size_t n) {
+    return capture::textrun([n] {
+        failingnew::failfrom(n);
+        const int status = demonstrate();
+        failingnew::failfrom(0);
+        return status;
+    });
+}
 
 struct exhaustion {
     const char* name;
@@ -24,34 +35,23 @@ void PrintTo(const exhaustion& run, std::ostream* out) {
 class HeapExhausted : public ::testing::TestWithParam<exhaustion> {};
 
 TEST_P(HeapExhausted, StopsTheRunAtThatStepAndReportsStorageError) {
-    const harness::descriptor out = harness::temporaryfile();
-    const harness::descriptor err = harness::temporaryfile();
-    const std::size_t failing = GetParam().failingallocation;
-
-    const std::string outcome = harness::inchild({-1, out.get(), err.get()}, [failing] {
-        failingnew::failfrom(failing);
-        return demonstrate();
-    });
-
-    EXPECT_EQ(outcome, "exit 1");
-    EXPECT_EQ(harness::filecontents(out.get()), expected::firstlines(GetParam().completelines));
-    EXPECT_EQ(harness::filecontents(err.get()), "\nraised STORAGE_ERROR : heap exhausted\n");
+    const capture::captured run = runfailingfrom(GetParam().failingallocation);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, capture::ontextdevice(expected::firstlines(GetParam().completelines)));
+    EXPECT_EQ(run.err, capture::ontextdevice("\nraised STORAGE_ERROR : heap exhausted\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCell, HeapExhausted,
                          ::testing::Values(exhaustion{"FirstCell", 1, 0},
                                            exhaustion{"SecondCell", 2, 1},
                                            exhaustion{"ThirdCell", 3, 3}),
-                         harness::byname());
+                         capture::byname());
 
 TEST(Demonstration, MakesExactlyThreeAllocations) {
-    const harness::descriptor out = harness::temporaryfile();
-    const std::string outcome = harness::inchild({-1, out.get(), -1}, [] {
-        failingnew::failfrom(4);
-        return demonstrate();
-    });
-    EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(harness::filecontents(out.get()), expected::output());
+    const capture::captured run = runfailingfrom(4);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, capture::ontextdevice(expected::output()));
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,14 +74,5 @@ std::string inchild(const childsetup& setup, const std::function<int()>& body);
 // A body for inchild that replaces the child with the program at path.
 std::function<int()> execute(std::string path, std::vector<std::string> arguments,
                              std::vector<std::string> environment);
-
-// Names each case of a table after its name member, for the test's name and
-// for failure messages.
-struct byname {
-    template <typename info>
-    std::string operator()(const info& test) const {
-        return test.param.name;
-    }
-};
 
 }  // namespace harness

@@ -4,20 +4,127 @@
 #include <tuple>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "capture.hpp"
+#include "expected.hpp"
+
+#ifdef _WIN32
+#include <algorithm>
+
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include "expected.hpp"
 #include "harness.hpp"
+#endif
 
 namespace {
 
-using harness::descriptor;
-
 const char* const program = LINKEDLISTDEMO_PROGRAM;
+
+#ifdef _WIN32
+// The program's own path, as Windows names it: Wine shows the Linux file
+// system as drive Z:.
+std::string windowspath(std::string path) {
+    if (!path.empty() && path.front() == '/') {
+        path.insert(0, "Z:");
+    }
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// A temporary file that a child process can inherit, gone once closed.
+HANDLE inheritablefile() {
+    std::array<char, MAX_PATH + 1> folder{};
+    std::array<char, MAX_PATH + 1> name{};
+    ::GetTempPathA(static_cast<DWORD>(folder.size()), folder.data());
+    ::GetTempFileNameA(folder.data(), "lld", 0, name.data());
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return ::CreateFileA(name.data(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS,
+                         FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+}
+
+std::string contents(HANDLE file) {
+    ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    DWORD count = 0;
+    while (::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) !=
+               0 &&
+           count > 0) {
+        text.append(buffer.data(), count);
+    }
+    return text;
+}
+
+// Starts the program as a console does when its output is redirected: the
+// standard handles given to the new process, nothing of this C runtime's
+// descriptors passed on.
+capture::captured startprogram(const std::string& arguments, HANDLE out) {
+    HANDLE in = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ::SetHandleInformation(in, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    HANDLE err = inheritablefile();
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    std::string commandline = "\"" + windowspath(program) + "\" " + arguments;
+    PROCESS_INFORMATION started{};
+    capture::captured run{-1, "", ""};
+    if (::CreateProcessA(nullptr, commandline.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                         &startup, &started) != 0) {
+        ::WaitForSingleObject(started.hProcess, INFINITE);
+        DWORD status = 0;
+        ::GetExitCodeProcess(started.hProcess, &status);
+        run.status = static_cast<int>(status);
+        ::CloseHandle(started.hThread);
+        ::CloseHandle(started.hProcess);
+    }
+    run.err = contents(err);
+    ::CloseHandle(err);
+    ::CloseHandle(in);
+    return run;
+}
+
+TEST(Program, WritesTheEightLinesWithCarriageReturnAndLineFeed) {
+    for (const std::string arguments : {"", "--help - 3"}) {
+        HANDLE out = inheritablefile();
+        const capture::captured run = startprogram(arguments, out);
+        const std::string written = contents(out);
+        ::CloseHandle(out);
+        EXPECT_EQ(run.status, 0) << arguments;
+        EXPECT_EQ(written, capture::ontextdevice(expected::output())) << arguments;
+        EXPECT_EQ(written.size(), 379U) << arguments;
+        EXPECT_EQ(run.err, "") << arguments;
+    }
+}
+
+TEST(Program, ReportsAFailedWriteWithStatusOne) {
+    // Every write to a handle open for reading only fails.
+    HANDLE out = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    ::SetHandleInformation(out, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    const capture::captured run = startprogram("", out);
+    ::CloseHandle(out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "\r\nraised DEVICE_ERROR : text not completely written to standard output\r\n");
+}
+
+TEST(Program, RunsOnRealDescriptorsOnPosixOnly) {
+    GTEST_SKIP() << "pipes, sockets, terminals, /dev/full and file-size limits are POSIX's";
+}
+#else
+
+using harness::descriptor;
 
 // Both ends of a pseudo-terminal, the terminal side passing bytes unchanged.
 struct terminal {
@@ -155,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                   input::empty,
                   output::socket,
                   {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}}),
-    harness::byname());
+    capture::byname());
 
 enum class device { full, closed, pipewithoutreader, limitedfile };
 
@@ -209,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         failing{"FullBeforeAListLine", device::limitedfile, 174, textreport},
         failing{"ShortInTheMiddleOfAListLine", device::limitedfile, 190, terminatorreport},
         failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport}),
-    harness::byname());
+    capture::byname());
 
 TEST(Program, EndsWithStatusZeroWhenTheLastTerminatorFitsExactly) {
     const descriptor out = harness::temporaryfile();
@@ -220,5 +327,7 @@ TEST(Program, EndsWithStatusZeroWhenTheLastTerminatorFitsExactly) {
     EXPECT_EQ(harness::filecontents(out.get()), expected::output());
     EXPECT_EQ(harness::filecontents(err.get()), "");
 }
+
+#endif
 
 }  // namespace

@@ -8,9 +8,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
+#include "capture.hpp"
+#ifndef _WIN32
 #include "harness.hpp"
+#endif
 
 namespace linkedlistdemo {
 namespace {
@@ -37,7 +44,7 @@ class NumberField : public TextStream, public ::testing::WithParamInterface<numb
 
 TEST_P(NumberField, IsOneRightAlignedWriteThatAdvancesTheColumn) {
     const numberfield& expected = GetParam();
-    EXPECT_EQ(harness::writesof([&] { put(expected.number, expected.width); }),
+    EXPECT_EQ(capture::writesof([&] { put(expected.number, expected.width); }),
               writes{expected.field});
     EXPECT_EQ(column(), 1 + expected.field.size());
 }
@@ -51,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         numberfield{"Highest", std::numeric_limits<std::int32_t>::max(), 11, " 2147483647"},
         numberfield{"WiderThanTheWidth", -12345, 3, "-12345"}, numberfield{"NoWidth", 7, 0, "7"},
         numberfield{"WidestField", 42, 255, std::string(253, ' ') + "42"}),
-    harness::byname());
+    capture::byname());
 
 struct split {
     const char* name;
@@ -76,7 +83,7 @@ class LineSplit : public TextStream, public ::testing::WithParamInterface<split>
 
 TEST_P(LineSplit, KeepsTheLast512CharactersWithTheTerminator) {
     const std::string line = text(GetParam().length);
-    EXPECT_EQ(harness::writesof([&] { put_line(line); }), GetParam().expected);
+    EXPECT_EQ(capture::writesof([&] { put_line(line); }), GetParam().expected);
     EXPECT_EQ(column(), 1U);
 }
 
@@ -86,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                       split{"Exactly512", 512, {text(512) + "\n"}},
                       split{"Just513", 513, {"a", text(513).substr(1) + "\n"}},
                       split{"Long", 2000, {text(1488), text(2000).substr(1488) + "\n"}}),
-    harness::byname());
+    capture::byname());
 
 TEST_F(TextStream, PutLineOfAProgramTextIsOneWrite) {
-    EXPECT_EQ(harness::writesof([] { put_line("Initial cell values of linked list are"); }),
+    EXPECT_EQ(capture::writesof([] { put_line("Initial cell values of linked list are"); }),
               writes{"Initial cell values of linked list are\n"});
 }
 
 TEST_F(TextStream, PutOfAnEmptyTextWritesNothingAndKeepsTheColumn) {
-    EXPECT_EQ(harness::writesof([] {
+    EXPECT_EQ(capture::writesof([] {
                   put("ab");
                   put("");
               }),
@@ -103,7 +110,7 @@ TEST_F(TextStream, PutOfAnEmptyTextWritesNothingAndKeepsTheColumn) {
 }
 
 TEST_F(TextStream, TerminateLineCompletesAnUnfinishedLineOnly) {
-    EXPECT_EQ(harness::writesof([] {
+    EXPECT_EQ(capture::writesof([] {
                   put("The program ended successfully.");
                   EXPECT_EQ(column(), 32U);
                   terminate_line();
@@ -114,7 +121,7 @@ TEST_F(TextStream, TerminateLineCompletesAnUnfinishedLineOnly) {
 }
 
 TEST_F(TextStream, TerminateLineAfterACompleteLineWritesNothing) {
-    EXPECT_EQ(harness::writesof([] {
+    EXPECT_EQ(capture::writesof([] {
                   put_line("done");
                   terminate_line();
                   put(3, 11);
@@ -124,34 +131,52 @@ TEST_F(TextStream, TerminateLineAfterACompleteLineWritesNothing) {
               (writes{"done\n", "          3", "\n"}));
 }
 
-// Runs action with standard output on a descriptor that fails writes, and
-// returns the message of the devicefailure it raised.
+// Runs action with standard output on a descriptor open for reading only,
+// where every write fails, and returns the message of the devicefailure it
+// raised.
 template <typename action>
-std::string failurewith(int out, action perform) {
-    const harness::descriptor saved(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
-    ::dup2(out, STDOUT_FILENO);
+std::string failurewith(action perform) {
+#ifdef _WIN32
+    const int readonly = ::_open("NUL", _O_RDONLY);
+    const int saved = ::_dup(1);
+    ::_dup2(readonly, 1);
+#else
+    const int readonly = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int saved = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    ::dup2(readonly, STDOUT_FILENO);
+#endif
     std::string message = "no failure";
     try {
         perform();
     } catch (const devicefailure& failure) {
         message = failure.message;
     }
-    ::dup2(saved.get(), STDOUT_FILENO);
+#ifdef _WIN32
+    ::_dup2(saved, 1);
+    ::_close(saved);
+    ::_close(readonly);
+#else
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(readonly);
+#endif
     return message;
 }
 
 TEST_F(TextStream, AFailedWriteTellsTextFromTerminatorAndKeepsTheColumn) {
-    const harness::descriptor full = harness::openpath("/dev/full", O_WRONLY);
-    ASSERT_EQ(harness::writesof([] { put("abc"); }), writes{"abc"});
-    EXPECT_EQ(failurewith(full.get(), [] { put("x"); }), textnotwritten);
-    EXPECT_EQ(failurewith(full.get(), [] { put(1, 11); }), textnotwritten);
-    EXPECT_EQ(failurewith(full.get(), [] { put_line("line"); }), textnotwritten);
-    EXPECT_EQ(failurewith(full.get(), [] { new_line(); }), terminatornotwritten);
-    EXPECT_EQ(failurewith(full.get(), [] { terminate_line(); }), terminatornotwritten);
+    ASSERT_EQ(capture::writesof([] { put("abc"); }), writes{"abc"});
+    EXPECT_EQ(failurewith([] { put("x"); }), textnotwritten);
+    EXPECT_EQ(failurewith([] { put(1, 11); }), textnotwritten);
+    EXPECT_EQ(failurewith([] { put_line("line"); }), textnotwritten);
+    EXPECT_EQ(failurewith([] { new_line(); }), terminatornotwritten);
+    EXPECT_EQ(failurewith([] { terminate_line(); }), terminatornotwritten);
     EXPECT_EQ(column(), 4U);
 }
 
 TEST_F(TextStream, AShortWriteIsAFailure) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a short write is made with a file-size limit, which only POSIX has";
+#else
     // A file-size limit makes the kernel take only part of a write.
     const harness::descriptor file = harness::temporaryfile();
     const std::string outcome = harness::inchild({-1, file.get(), -1, 5}, [] {
@@ -165,6 +190,7 @@ TEST_F(TextStream, AShortWriteIsAFailure) {
     });
     EXPECT_EQ(outcome, "exit 0");
     EXPECT_EQ(harness::filecontents(file.get()), "     ");
+#endif
 }
 
 }  // namespace

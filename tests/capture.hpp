@@ -1,0 +1,47 @@
+// What a piece of code writes on the standard descriptors, caught on real
+// kernel objects, on POSIX and on Windows alike.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace capture {
+
+// The bytes a line terminator becomes on a text-mode descriptor.
+#ifdef _WIN32
+inline constexpr const char* newline = "\r\n";
+#else
+inline constexpr const char* newline = "\n";
+#endif
+
+// Runs action with standard output going to a channel that keeps each write
+// apart, untranslated: a SOCK_SEQPACKET socket pair on POSIX, a message-mode
+// named pipe on Windows. Returns each write it made. Standard output is
+// restored before an exception from action is passed on.
+std::vector<std::string> writesof(const std::function<void()>& action);
+
+// What a run left on the standard descriptors, and the status it returned.
+struct captured {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs run with standard output and standard error going to files, in text
+// mode, and returns what reached them.
+captured textrun(const std::function<int()>& run);
+
+// Replaces every line feed in text by the bytes of a line terminator.
+std::string ontextdevice(const std::string& text);
+
+// Names each case of a table after its name member, for the test's name and
+// for failure messages.
+struct byname {
+    template <typename info>
+    std::string operator()(const info& test) const {
+        return test.param.name;
+    }
+};
+
+}  // namespace capture
