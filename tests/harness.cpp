@@ -116,21 +116,6 @@ std::vector<std::string> messages(int fd) {
     }
 }
 
-std::vector<std::string> writesof(const std::function<void()>& action) {
-    auto [reader, writer] = seqpacketpair();
-    const descriptor saved(checked(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3), "dup stdout"));
-    checked(::dup2(writer.get(), STDOUT_FILENO), "dup2");
-    writer.close();
-    try {
-        action();
-    } catch (...) {
-        ::dup2(saved.get(), STDOUT_FILENO);
-        throw;
-    }
-    checked(::dup2(saved.get(), STDOUT_FILENO), "dup2");
-    return messages(reader.get());
-}
-
 std::string inchild(const childsetup& setup, const std::function<int()>& body) {
     const pid_t child = checked(::fork(), "fork");
     if (child == 0) {

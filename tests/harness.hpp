@@ -1,5 +1,5 @@
-// Real kernel objects for the tests: descriptors, child processes, and the
-// writes a piece of code makes, seen one by one.
+// Real POSIX kernel objects for the tests: descriptors, sockets, pipes, files
+// and child processes.
 #pragma once
 
 #include <functional>
@@ -50,11 +50,6 @@ std::string drain(int fd);
 
 // The messages waiting on a seqpacket socket whose peer is gone.
 std::vector<std::string> messages(int fd);
-
-// Runs action with standard output going to a seqpacket socket and returns
-// each write it made. Standard output is restored before an exception from
-// action is passed on.
-std::vector<std::string> writesof(const std::function<void()>& action);
 
 // How a child process starts. A descriptor of -1 leaves that standard
 // descriptor closed in the child.
