@@ -25,6 +25,9 @@ namespace {
 int duplicate(int fd) {
     return ::_dup(fd);
 }
+int openreadonly() {
+    return ::_open("NUL", _O_RDONLY);
+}
 void redirect(int from, int to) {
     ::_dup2(from, to);
 }
@@ -48,6 +51,9 @@ std::vector<std::string> messages(HANDLE pipe) {
 
 int duplicate(int fd) {
     return ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
+int openreadonly() {
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 void redirect(int from, int to) {
     ::dup2(from, to);
@@ -138,6 +144,16 @@ std::vector<std::string> writesof(const std::function<void()>& action) {
     }
     return harness::messages(reader.get());
 #endif
+}
+
+void withunwritableoutput(const std::function<void()>& action) {
+    const int readonly = openreadonly();
+    if (readonly < 0) {
+        throw std::system_error(errno, std::generic_category(), "open for reading");
+    }
+    const redirection out(1, readonly);
+    closefd(readonly);
+    action();
 }
 
 captured textrun(const std::function<int()>& run) {

@@ -21,6 +21,11 @@ inline constexpr const char* newline = "\n";
 // restored before an exception from action is passed on.
 std::vector<std::string> writesof(const std::function<void()>& action);
 
+// Runs action with standard output on a descriptor open for reading only,
+// where every write fails. Standard output is restored before an exception
+// from action is passed on.
+void withunwritableoutput(const std::function<void()>& action);
+
 // What a run left on the standard descriptors, and the status it returned.
 struct captured {
     int status;

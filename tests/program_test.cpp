@@ -62,13 +62,20 @@ std::string contents(HANDLE file) {
     return text;
 }
 
+// The null device, open for reading only and inheritable: reads find nothing
+// and every write fails.
+HANDLE readonlynull() {
+    HANDLE null = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ::SetHandleInformation(null, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    return null;
+}
+
 // Starts the program as a console does when its output is redirected: the
 // standard handles given to the new process, nothing of this C runtime's
 // descriptors passed on.
 capture::captured startprogram(const std::string& arguments, HANDLE out) {
-    HANDLE in = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    ::SetHandleInformation(in, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    HANDLE in = readonlynull();
     HANDLE err = inheritablefile();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -108,10 +115,7 @@ TEST(Program, WritesTheEightLinesWithCarriageReturnAndLineFeed) {
 }
 
 TEST(Program, ReportsAFailedWriteWithStatusOne) {
-    // Every write to a handle open for reading only fails.
-    HANDLE out = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
-    ::SetHandleInformation(out, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    HANDLE out = readonlynull();
     const capture::captured run = startprogram("", out);
     ::CloseHandle(out);
     EXPECT_EQ(run.status, 1);

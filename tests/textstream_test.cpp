@@ -6,13 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 #include "capture.hpp"
 #ifndef _WIN32
@@ -131,36 +125,16 @@ TEST_F(TextStream, TerminateLineAfterACompleteLineWritesNothing) {
               (writes{"done\n", "          3", "\n"}));
 }
 
-// Runs action with standard output on a descriptor open for reading only,
-// where every write fails, and returns the message of the devicefailure it
-// raised.
+// Runs action where every write fails and returns the message of the
+// devicefailure it raised.
 template <typename action>
 std::string failurewith(action perform) {
-#ifdef _WIN32
-    const int readonly = ::_open("NUL", _O_RDONLY);
-    const int saved = ::_dup(1);
-    ::_dup2(readonly, 1);
-#else
-    const int readonly = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const int saved = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-    ::dup2(readonly, STDOUT_FILENO);
-#endif
-    std::string message = "no failure";
     try {
-        perform();
+        capture::withunwritableoutput(perform);
     } catch (const devicefailure& failure) {
-        message = failure.message;
+        return failure.message;
     }
-#ifdef _WIN32
-    ::_dup2(saved, 1);
-    ::_close(saved);
-    ::_close(readonly);
-#else
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
-    ::close(readonly);
-#endif
-    return message;
+    return "no failure";
 }
 
 TEST_F(TextStream, AFailedWriteTellsTextFromTerminatorAndKeepsTheColumn) {
