@@ -136,10 +136,11 @@ std::vector<std::string> writesof(const std::function<void()>& action) {
     ::CloseHandle(reader);
     return received;
 #else
-    auto [reader, writer] = harness::seqpacketpair();
+    // The writer stays open while the messages are read, so that an empty
+    // write shows as an empty message and not as the end.
+    const auto [reader, writer] = harness::seqpacketpair();
     {
         const redirection out(STDOUT_FILENO, writer.get());
-        writer.close();
         action();
     }
     return harness::messages(reader.get());

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +101,13 @@ std::string drain(int fd) {
 }
 
 std::vector<std::string> messages(int fd) {
+    // Once the peer has gone, a read of 0 bytes is the end of the stream too,
+    // and an empty message would look just like it.
+    pollfd peer{fd, POLLIN, 0};
+    checked(::poll(&peer, 1, 0), "poll");
+    if ((peer.revents & POLLHUP) != 0) {
+        throw std::logic_error("messages: the peer has gone, so an empty write would be lost");
+    }
     std::vector<std::string> received;
     std::array<char, 8192> buffer{};
     for (;;) {
@@ -108,9 +117,6 @@ std::vector<std::string> messages(int fd) {
         }
         if (count < 0) {
             fail("recv");
-        }
-        if (count == 0) {
-            return received;
         }
         received.emplace_back(buffer.data(), static_cast<std::size_t>(count));
     }

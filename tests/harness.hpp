@@ -48,7 +48,9 @@ std::string filecontents(int fd);
 // Everything that can be read from a pipe or socket whose writers are gone.
 std::string drain(int fd);
 
-// The messages waiting on a seqpacket socket whose peer is gone.
+// The messages waiting on a seqpacket socket, read while its peer is still
+// open: a read of 0 bytes is then an empty message, kept as an empty string,
+// never the end of the stream. Throws std::logic_error if the peer is gone.
 std::vector<std::string> messages(int fd);
 
 // How a child process starts. A descriptor of -1 leaves that standard

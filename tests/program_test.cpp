@@ -123,10 +123,10 @@ TEST(Program, ReportsAFailedWriteWithStatusOne) {
               "\r\nraised DEVICE_ERROR : text not completely written to standard output\r\n");
 }
 
-TEST(Program, RunsOnRealDescriptorsOnPosixOnly) {
-    GTEST_SKIP() << "pipes, sockets, terminals, /dev/full and file-size limits are POSIX's";
-}
 #else
+// The tables from here on are built for POSIX only, not for Windows: their
+// runs need seqpacket sockets, pipes, pseudo-terminals, /dev/full, closed
+// descriptors and file-size limits, in a forked child.
 
 using harness::descriptor;
 
@@ -205,7 +205,7 @@ struct sink {
         std::string text;
         switch (kind) {
         case output::socket:
-            writer.close();
+            // The writer is still open here, so an empty write shows.
             for (const std::string& write : harness::messages(reader.get())) {
                 sizes.push_back(write.size());
                 text += write;

@@ -10,6 +10,14 @@
 
 #include "capture.hpp"
 #ifndef _WIN32
+#include <array>
+#include <csignal>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include "harness.hpp"
 #endif
 
@@ -95,12 +103,15 @@ TEST_F(TextStream, PutLineOfAProgramTextIsOneWrite) {
 }
 
 TEST_F(TextStream, PutOfAnEmptyTextWritesNothingAndKeepsTheColumn) {
+    // Not even a write of 0 bytes: on a seqpacket socket that is a message
+    // of its own, which a reader may take for the end of the stream.
     EXPECT_EQ(capture::writesof([] {
                   put("ab");
                   put("");
+                  put("cd");
               }),
-              writes{"ab"});
-    EXPECT_EQ(column(), 3U);
+              (writes{"ab", "cd"}));
+    EXPECT_EQ(column(), 5U);
 }
 
 TEST_F(TextStream, TerminateLineCompletesAnUnfinishedLineOnly) {
@@ -147,25 +158,87 @@ TEST_F(TextStream, AFailedWriteTellsTextFromTerminatorAndKeepsTheColumn) {
     EXPECT_EQ(column(), 4U);
 }
 
-TEST_F(TextStream, AShortWriteIsAFailure) {
 #ifdef _WIN32
-    GTEST_SKIP() << "a short write is made with a file-size limit, which only POSIX has";
+TEST_F(TextStream, AShortWriteIsAFailureAndIsNotRetried) {
+    GTEST_SKIP() << "not under Windows: a short write is made with a file-size limit or with a "
+                    "POSIX signal that interrupts a pipe write";
+}
 #else
-    // A file-size limit makes the kernel take only part of a write.
-    const harness::descriptor file = harness::temporaryfile();
-    const std::string outcome = harness::inchild({-1, file.get(), -1, 5}, [] {
-        setup_streams();
-        try {
-            put(1234, 11);
-        } catch (const devicefailure& failure) {
-            return std::string_view(failure.message) == textnotwritten && column() == 1 ? 0 : 2;
-        }
-        return 3;
-    });
-    EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(harness::filecontents(file.get()), "     ");
-#endif
+// For a child: runs the put and ends with 0 when it raised the text failure
+// and kept the column at 1, 2 when it raised another failure, 3 when it did
+// not raise at all.
+int shortput(const std::function<void()>& perform) {
+    try {
+        perform();
+    } catch (const devicefailure& failure) {
+        return std::string_view(failure.message) == textnotwritten && column() == 1 ? 0 : 2;
+    }
+    return 3;
 }
 
+// What a handler has read out of the pipe, and the pipe's read end. Only one
+// child at a time uses them, after the fork.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+volatile std::sig_atomic_t drained = 0;
+volatile std::sig_atomic_t drainedpipe = -1;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Empties the non-blocking read end of the pipe.
+extern "C" void drainpipe(int /*signal*/) {
+    std::array<char, 4096> buffer{};
+    ssize_t count = 0;
+    while ((count = ::read(drainedpipe, buffer.data(), buffer.size())) > 0) {
+        drained = drained + static_cast<std::sig_atomic_t>(count);
+    }
+}
+
+// For a child whose standard output is the write end of pipe: puts text
+// while a timer's signal, caught without SA_RESTART, keeps interrupting the
+// write. The write blocks once the pipe is full, and the signal makes it
+// return the count it moved; the handler then empties the pipe, so that a
+// retry of the rest would go through. Ends as shortput does, or with 4 when
+// more reached the pipe than that one write's bytes.
+int interruptedput(int pipe, const std::string& text) {
+    setup_streams();
+    drainedpipe = pipe;
+    struct sigaction interrupt {};
+    interrupt.sa_handler = drainpipe;
+    ::sigaction(SIGALRM, &interrupt, nullptr);
+    // Again and again, in case one comes before the write blocks.
+    itimerval every10ms{{0, 10000}, {0, 10000}};
+    ::setitimer(ITIMER_REAL, &every10ms, nullptr);
+    const int outcome = shortput([&text] { put(text); });
+    every10ms = {};
+    ::setitimer(ITIMER_REAL, &every10ms, nullptr);
+    drainpipe(0);
+    if (outcome != 0) {
+        return outcome;
+    }
+    return drained > 0 && static_cast<std::size_t>(drained) < text.size() ? 0 : 4;
+}
+
+TEST_F(TextStream, AShortWriteIsAFailureAndIsNotRetried) {
+    // At a file-size limit the kernel takes the bytes up to the limit.
+    const harness::descriptor file = harness::temporaryfile();
+    EXPECT_EQ(harness::inchild({-1, file.get(), -1, 5},
+                               [] {
+                                   setup_streams();
+                                   return shortput([] { put(1234, 11); });
+                               }),
+              "exit 0");
+    EXPECT_EQ(harness::filecontents(file.get()), "     ");
+
+    // An interrupted pipe write is short, and there a retry would succeed.
+    const auto [reader, writer] = harness::makepipe();
+    ASSERT_EQ(::fcntl(reader.get(), F_SETFL, O_NONBLOCK), 0);
+    const int capacity = ::fcntl(writer.get(), F_SETPIPE_SZ, 4096);
+    ASSERT_GT(capacity, 0);
+    const std::string text(3 * static_cast<std::size_t>(capacity), 'x');
+    const int pipe = reader.get();
+    EXPECT_EQ(harness::inchild({-1, writer.get(), -1},
+                               [pipe, &text] { return interruptedput(pipe, text); }),
+              "exit 0");
+}
+#endif
 }  // namespace
 }  // namespace linkedlistdemo
