@@ -1,0 +1,100 @@
+# The run-time protections that distributions build with, after the OpenSSF
+# "Compiler Options Hardening Guide for C and C++". Each flag is added only
+# where this toolchain accepts it, so that clang and the Windows cross build
+# keep building. The flags go after a packager's CXXFLAGS and LDFLAGS and
+# agree with them: the one they redefine, _FORTIFY_SOURCE, is undefined first.
+#
+# Defines linkedlistdemo_hardening, an interface target for the program's own
+# code.
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+
+add_library(linkedlistdemo_hardening INTERFACE)
+
+# A toolchain that only warns about a flag does not honour it either.
+set(linkedlistdemo_refused "[Ww]arning|[Uu]nrecognized|[Uu]nknown|[Uu]nsupported|not supported|ignored")
+
+set(linkedlistdemo_compileflags -fstack-protector-strong -fstack-clash-protection)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^([Xx]86_64|AMD64|amd64|i[3-6]86|x86)$")
+  list(APPEND linkedlistdemo_compileflags -fcf-protection=full)
+endif()
+set(linkedlistdemo_linkflags -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
+
+set(linkedlistdemo_hardened "")
+set(linkedlistdemo_unhardened "")
+
+# A function with a buffer on its stack, for the stack protector to guard.
+set(linkedlistdemo_probe [[
+#include <cstdio>
+#include <cstring>
+int main(int argc, char** argv) {
+    char buffer[8];
+    std::strncpy(buffer, argv[0], sizeof buffer);
+    std::printf("%.*s", argc, buffer);
+    return 0;
+}]])
+
+# Some targets need a flag at the link too: the stack protector's run-time
+# support is a library of its own on MinGW-w64.
+foreach(flag IN LISTS linkedlistdemo_compileflags)
+  string(MAKE_C_IDENTIFIER "LINKEDLISTDEMO_COMPILER_TAKES${flag}" accepted)
+  # As a definition, the flag reaches the compile only, as a compile option does.
+  set(CMAKE_REQUIRED_DEFINITIONS "${flag}")
+  check_cxx_source_compiles("${linkedlistdemo_probe}" ${accepted}
+    FAIL_REGEX "${linkedlistdemo_refused}")
+  if(NOT ${accepted})
+    set(CMAKE_REQUIRED_LINK_OPTIONS "${flag}")
+    check_cxx_source_compiles("${linkedlistdemo_probe}" ${accepted}_AT_LINK
+      FAIL_REGEX "${linkedlistdemo_refused}")
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  endif()
+  unset(CMAKE_REQUIRED_DEFINITIONS)
+  if(${accepted})
+    target_compile_options(linkedlistdemo_hardening INTERFACE ${flag})
+    list(APPEND linkedlistdemo_hardened ${flag})
+  elseif(${accepted}_AT_LINK)
+    target_compile_options(linkedlistdemo_hardening INTERFACE ${flag})
+    target_link_options(linkedlistdemo_hardening INTERFACE ${flag})
+    list(APPEND linkedlistdemo_hardened "${flag} (at the link too)")
+  else()
+    list(APPEND linkedlistdemo_unhardened ${flag})
+  endif()
+endforeach()
+
+# Level 3 needs optimisation, without which glibc warns; where the C library
+# has no fortified functions, the check's link fails or warns.
+set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3")
+check_cxx_source_compiles("${linkedlistdemo_probe}" LINKEDLISTDEMO_COMPILER_TAKES_FORTIFY_SOURCE_3
+  FAIL_REGEX "${linkedlistdemo_refused}")
+unset(CMAKE_REQUIRED_FLAGS)
+if(LINKEDLISTDEMO_COMPILER_TAKES_FORTIFY_SOURCE_3)
+  set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+  target_compile_options(linkedlistdemo_hardening INTERFACE
+    "$<${optimised}:-U_FORTIFY_SOURCE>" "$<${optimised}:-D_FORTIFY_SOURCE=3>")
+  list(APPEND linkedlistdemo_hardened "-D_FORTIFY_SOURCE=3 (optimised builds)")
+else()
+  list(APPEND linkedlistdemo_unhardened -D_FORTIFY_SOURCE=3)
+endif()
+
+# The C++ library's own checks, such as the bounds of operator[]; a library
+# other than libstdc++ ignores the macro.
+target_compile_definitions(linkedlistdemo_hardening INTERFACE _GLIBCXX_ASSERTIONS)
+list(APPEND linkedlistdemo_hardened -D_GLIBCXX_ASSERTIONS)
+
+foreach(flag IN LISTS linkedlistdemo_linkflags)
+  string(MAKE_C_IDENTIFIER "LINKEDLISTDEMO_LINKER_TAKES${flag}" accepted)
+  check_linker_flag(CXX "${flag}" ${accepted})
+  if(${accepted})
+    target_link_options(linkedlistdemo_hardening INTERFACE ${flag})
+    list(APPEND linkedlistdemo_hardened ${flag})
+  else()
+    list(APPEND linkedlistdemo_unhardened ${flag})
+  endif()
+endforeach()
+
+list(JOIN linkedlistdemo_hardened " " hardened)
+message(STATUS "linkedlistdemo: hardened with ${hardened}")
+if(linkedlistdemo_unhardened)
+  list(JOIN linkedlistdemo_unhardened " " unhardened)
+  message(STATUS "linkedlistdemo: not hardened with ${unhardened}: this toolchain refuses them")
+endif()

@@ -1,0 +1,103 @@
+// The README and the manual page show the program's output; they must show
+// what the real program writes, byte for byte.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+
+#include <gtest/gtest.h>
+
+#include "capture.hpp"
+#include "harness.hpp"
+
+namespace {
+
+// The whole file at path, or "" when it cannot be read.
+std::string readfile(const char* path) {
+    const std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The lines after the first line that is opening, up to the next line that is
+// closing, all following section; "" when there is no such block.
+std::string block(const std::string& text, const std::string& section, const std::string& opening,
+                  const std::string& closing) {
+    const std::size_t insection = text.find("\n" + section + "\n");
+    if (insection == std::string::npos) {
+        return "";
+    }
+    const std::size_t open = text.find("\n" + opening + "\n", insection);
+    if (open == std::string::npos) {
+        return "";
+    }
+    const std::size_t first = open + opening.size() + 2;
+    const std::size_t close = text.find("\n" + closing + "\n", first - 1);
+    if (close == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, close + 1 - first);
+}
+
+// The characters that roff source stands for: \- is a minus, \e a
+// backslash, \& nothing.
+std::string unroff(const std::string& source) {
+    std::string text;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] != '\\' || i + 1 == source.size()) {
+            text += source[i];
+            continue;
+        }
+        switch (source[++i]) {
+        case '-': text += '-'; break;
+        case 'e': text += '\\'; break;
+        case '&': break;
+        default: text += "\\?";  // anything else cannot be what the program writes
+        }
+    }
+    return text;
+}
+
+struct document {
+    const char* name;
+    const char* path;
+    std::string (*output)(const std::string& text);  // the output block of the text
+};
+
+void PrintTo(const document& shown, std::ostream* out) {
+    *out << shown.path;
+}
+
+std::string readmeoutput(const std::string& text) {
+    return block(text, "## What it prints", "```", "```");
+}
+
+std::string manualoutput(const std::string& text) {
+    return unroff(block(text, ".SH DESCRIPTION", ".EX", ".EE"));
+}
+
+class Documentation : public ::testing::TestWithParam<document> {};
+
+TEST_P(Documentation, ShowsWhatTheProgramWrites) {
+    const harness::descriptor out = harness::temporaryfile();
+    const harness::descriptor in = harness::openpath("/dev/null", O_RDONLY);
+    ASSERT_EQ(harness::inchild({in.get(), out.get(), -1},
+                               harness::execute(LINKEDLISTDEMO_PROGRAM, {}, {})),
+              "exit 0");
+    const std::string written = harness::filecontents(out.get());
+    ASSERT_EQ(written.size(), 371U);
+
+    const std::string text = readfile(GetParam().path);
+    ASSERT_FALSE(text.empty()) << "cannot read " << GetParam().path;
+    EXPECT_EQ(GetParam().output(text), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Documentation,
+                         ::testing::Values(document{"Readme", LINKEDLISTDEMO_README, readmeoutput},
+                                           document{"ManualPage", LINKEDLISTDEMO_MANUAL,
+                                                    manualoutput}),
+                         capture::byname());
+
+}  // namespace

@@ -1,0 +1,41 @@
+# Installs the build into a fresh prefix and runs the installed program: it
+# must write what the built program writes, and the manual page and the
+# README must be where GNUInstallDirs puts them.
+#
+# cmake -D build=DIR -D prefix=DIR -D program=FILE -D bindir=D -D mandir=D
+#       -D docdir=D -D version=V -P install.cmake
+file(REMOVE_RECURSE "${prefix}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${said}")
+endif()
+
+set(installed "${prefix}/${bindir}/linkedlistdemo")
+set(manual "${prefix}/${mandir}/man1/linkedlistdemo.1")
+foreach(file "${installed}" "${manual}" "${prefix}/${docdir}/README.md")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+file(READ "${manual}" page)
+if(NOT page MATCHES "^\\.TH LINKEDLISTDEMO 1 [^\n]* \"linkedlistdemo ${version}\"")
+  message(FATAL_ERROR "the manual page's header does not show version ${version}")
+endif()
+
+execute_process(COMMAND "${installed}" RESULT_VARIABLE status
+  OUTPUT_VARIABLE written ERROR_VARIABLE reported)
+execute_process(COMMAND "${program}" OUTPUT_VARIABLE expected)
+string(LENGTH "${written}" length)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the installed program ended with ${status}: ${reported}")
+endif()
+if(NOT reported STREQUAL "")
+  message(FATAL_ERROR "the installed program wrote to standard error: ${reported}")
+endif()
+if(NOT length EQUAL 371 OR NOT written STREQUAL expected)
+  message(FATAL_ERROR "the installed program wrote ${length} bytes, not the built program's"
+    " 371:\n${written}")
+endif()
+message(STATUS "installed into ${prefix} and ran ${installed}")
