@@ -48,6 +48,11 @@ int main(int argc, char** /*argv*/) {
     said "${output}")
   list(REMOVE_DUPLICATES said)
   list(JOIN said "\n  " said)
+  if(NOT linked AND said STREQUAL "")
+    # Nothing that names a missing piece: the last line the toolchain said.
+    string(STRIP "${output}" said)
+    string(REGEX REPLACE "^.*\n" "" said "${said}")
+  endif()
   set(${complaint} "${said}" PARENT_SCOPE)
 endfunction()
 

@@ -233,7 +233,9 @@ TEST_F(TextStream, AShortWriteIsAFailureAndIsNotRetried) {
     ASSERT_EQ(::fcntl(reader.get(), F_SETFL, O_NONBLOCK), 0);
     const int capacity = ::fcntl(writer.get(), F_SETPIPE_SZ, 4096);
     ASSERT_GT(capacity, 0);
-    const std::string text(3 * static_cast<std::size_t>(capacity), 'x');
+    // More than the pipe holds, so that the write blocks; but the rest fits,
+    // so that even one retry would take all of it.
+    const std::string text(static_cast<std::size_t>(capacity) * 3 / 2, 'x');
     const int pipe = reader.get();
     EXPECT_EQ(harness::inchild({-1, writer.get(), -1},
                                [pipe, &text] { return interruptedput(pipe, text); }),
