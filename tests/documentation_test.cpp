@@ -1,7 +1,5 @@
 // The README and the manual page show the program's output; they must show
 // what the real program writes, byte for byte.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <fcntl.h>
@@ -12,14 +10,6 @@
 #include "harness.hpp"
 
 namespace {
-
-// The whole file at path, or "" when it cannot be read.
-std::string readfile(const char* path) {
-    const std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The lines after the first line that is opening, up to the next line that is
 // closing, all following section; "" when there is no such block.
@@ -89,8 +79,9 @@ TEST_P(Documentation, ShowsWhatTheProgramWrites) {
     const std::string written = harness::filecontents(out.get());
     ASSERT_EQ(written.size(), 371U);
 
-    const std::string text = readfile(GetParam().path);
-    ASSERT_FALSE(text.empty()) << "cannot read " << GetParam().path;
+    const std::string text =
+        harness::filecontents(harness::openpath(GetParam().path, O_RDONLY).get());
+    ASSERT_FALSE(text.empty()) << GetParam().path << " is empty";
     EXPECT_EQ(GetParam().output(text), written);
 }
 
