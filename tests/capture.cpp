@@ -1,8 +1,11 @@
 #include "capture.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -10,7 +13,11 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <csignal>
+
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "harness.hpp"
@@ -98,6 +105,35 @@ private:
     int saved_;
 };
 
+#ifndef _WIN32
+// Lowers this process's file-size limit for a while, with SIGXFSZ ignored,
+// so that a write past it falls short instead of ending the process.
+class filesizelimit {
+public:
+    explicit filesizelimit(std::size_t bytes) {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) < 0) {
+            throw std::system_error(errno, std::generic_category(), "getrlimit");
+        }
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = std::min<rlim_t>(bytes, saved_.rlim_max);
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    filesizelimit(const filesizelimit&) = delete;
+    filesizelimit& operator=(const filesizelimit&) = delete;
+    filesizelimit(filesizelimit&&) = delete;
+    filesizelimit& operator=(filesizelimit&&) = delete;
+    ~filesizelimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        static_cast<void>(std::signal(SIGXFSZ, previous_));
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+#endif
+
 struct fileclose {
     void operator()(std::FILE* file) const { static_cast<void>(std::fclose(file)); }
 };
@@ -137,11 +173,24 @@ std::vector<std::string> writesof(const std::function<void()>& action) {
     return received;
 #else
     // The writer stays open while the messages are read, so that an empty
-    // write shows as an empty message and not as the end.
+    // write shows as an empty message and not as the end. It does not block:
+    // code that writes without end fails its write once the socket is full,
+    // instead of waiting for a reader that never comes.
     const auto [reader, writer] = harness::seqpacketpair();
-    {
+    if (::fcntl(writer.get(), F_SETFL, O_NONBLOCK) < 0) {
+        throw std::system_error(errno, std::generic_category(), "fcntl");
+    }
+    try {
         const redirection out(STDOUT_FILENO, writer.get());
         action();
+    } catch (...) {
+        pollfd room{writer.get(), POLLOUT, 0};
+        if (::poll(&room, 1, 0) == 0) {
+            throw std::length_error("the code wrote without end: " +
+                                    std::to_string(harness::messages(reader.get()).size()) +
+                                    " writes filled the capture");
+        }
+        throw;
     }
     return harness::messages(reader.get());
 #endif
@@ -157,7 +206,7 @@ void withunwritableoutput(const std::function<void()>& action) {
     action();
 }
 
-captured textrun(const std::function<int()>& run) {
+captured textrun(const std::function<int()>& run, std::size_t most) {
     const file out = temporary();
     const file err = temporary();
     int status = 0;
@@ -168,10 +217,18 @@ captured textrun(const std::function<int()>& run) {
         // A temporary file opens in binary mode; the program's descriptors are text.
         ::_setmode(1, _O_TEXT);
         ::_setmode(2, _O_TEXT);
+#else
+        // The first byte past the most fails its write, so that a run that
+        // writes without end stops there instead of filling the disk.
+        const filesizelimit limit(most + 1);
 #endif
         status = run();
     }
-    return {status, contents(out.get()), contents(err.get())};
+    captured ran{status, contents(out.get()), contents(err.get())};
+    if (ran.out.size() > most) {
+        throw std::length_error("the run wrote more than its " + std::to_string(most) + " bytes");
+    }
+    return ran;
 }
 
 std::string ontextdevice(const std::string& text) {

@@ -2,6 +2,7 @@
 // kernel objects, on POSIX and on Windows alike.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ inline constexpr const char* newline = "\n";
 // Runs action with standard output going to a channel that keeps each write
 // apart, untranslated: a SOCK_SEQPACKET socket pair on POSIX, a message-mode
 // named pipe on Windows. Returns each write it made. Standard output is
-// restored before an exception from action is passed on.
+// restored before an exception from action is passed on. On POSIX, action's
+// writes fail once the socket is full, and then writesof throws
+// std::length_error: code that writes without end fails at once.
 std::vector<std::string> writesof(const std::function<void()>& action);
 
 // Runs action with standard output on a descriptor open for reading only,
@@ -34,8 +37,10 @@ struct captured {
 };
 
 // Runs run with standard output and standard error going to files, in text
-// mode, and returns what reached them.
-captured textrun(const std::function<int()>& run);
+// mode, and returns what reached them. On POSIX a run that writes more than
+// most bytes to either is stopped at the first byte too many, and textrun
+// throws std::length_error.
+captured textrun(const std::function<int()>& run, std::size_t most);
 
 // Replaces every line feed in text by the bytes of a line terminator.
 std::string ontextdevice(const std::string& text);

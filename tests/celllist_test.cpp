@@ -17,10 +17,16 @@ namespace {
 
 using writes = std::vector<std::string>;
 
-// The values of the chain that starts at first.
+// The values of the chain that starts at first. The chains here hold at most
+// three cells, so a fourth means the chain does not end: a cycle.
 std::vector<std::int32_t> valuesof(link first) {
+    constexpr std::size_t most = 4;
     std::vector<std::int32_t> values;
     for (link working = first; working != nullptr; working = working->next) {
+        if (values.size() == most) {
+            ADD_FAILURE() << "the chain does not end within " << most << " cells";
+            break;
+        }
         values.push_back(working->value);
     }
     return values;

@@ -14,12 +14,14 @@ namespace {
 // Runs the demonstration with every allocation failing from the nth on (0:
 // none failing).
 capture::captured runfailingfrom(std::size_t n) {
-    return capture::textrun([n] {
-        failingnew::failfrom(n);
-        const int status = demonstrate();
-        failingnew::failfrom(0);
-        return status;
-    });
+    return capture::textrun(
+        [n] {
+            failingnew::failfrom(n);
+            const int status = demonstrate();
+            failingnew::failfrom(0);
+            return status;
+        },
+        capture::ontextdevice(expected::output()).size());
 }
 
 struct exhaustion {

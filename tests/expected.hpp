@@ -32,6 +32,15 @@ inline std::string firstlines(std::size_t n) {
     return text;
 }
 
+// The length of the whole output, 371 bytes.
+constexpr std::size_t outputsize() {
+    std::size_t size = 0;
+    for (const std::string_view line : lines) {
+        size += line.size() + 1;
+    }
+    return size;
+}
+
 // The whole output: every line with its terminator.
 inline std::string output() {
     return firstlines(lines.size());

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,9 +123,38 @@ std::vector<std::string> messages(int fd) {
     }
 }
 
-std::string inchild(const childsetup& setup, const std::function<int()>& body) {
-    const pid_t child = checked(::fork(), "fork");
-    if (child == 0) {
+child::~child() {
+    if (pid_ > 0 && outcome_.empty()) {
+        ::kill(pid_, SIGKILL);
+        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
+std::string child::wait() {
+    if (!outcome_.empty()) {
+        return outcome_;
+    }
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0) {
+        if (errno != EINTR) {
+            fail("waitpid");
+        }
+    }
+    outcome_ = WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                                 : "signal " + std::to_string(WTERMSIG(status));
+    return outcome_;
+}
+
+void child::kill() {
+    if (pid_ > 0 && outcome_.empty()) {
+        ::kill(pid_, SIGKILL);
+    }
+}
+
+child startchild(const childsetup& setup, const std::function<int()>& body) {
+    const pid_t pid = checked(::fork(), "fork");
+    if (pid == 0) {
         // Move the sources out of the way first: any of them may be 0, 1 or 2.
         std::array<int, 3> sources{setup.in, setup.out, setup.err};
         for (int& source : sources) {
@@ -149,16 +179,72 @@ std::string inchild(const childsetup& setup, const std::function<int()>& body) {
         }
         ::_exit(body());
     }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            fail("waitpid");
+    const auto ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (ended < 0) {
+        const int error = errno;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        errno = error;
+        fail("pidfd_open");
+    }
+    return {pid, descriptor(ended)};
+}
+
+std::string inchild(const childsetup& setup, const std::function<int()>& body) {
+    return startchild(setup, body).wait();
+}
+
+std::string received::text() const {
+    std::string whole;
+    for (const std::string& part : parts) {
+        whole += part;
+    }
+    return whole;
+}
+
+received readwhilerunning(child& running, int fd, std::size_t most) {
+    int type = 0;
+    socklen_t length = sizeof type;
+    const bool seqpacket =
+        ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_SEQPACKET;
+    // A terminal's last bytes may reach its master after the child has ended;
+    // only EIO, once its other side is closed, says that there is no more.
+    const bool terminal = ::isatty(fd) != 0;
+    const int flags = checked(::fcntl(fd, F_GETFL), "fcntl");
+    checked(::fcntl(fd, F_SETFL, flags | O_NONBLOCK), "fcntl");
+
+    received got;
+    std::size_t total = 0;
+    std::array<char, 8192> buffer{};
+    for (bool ended = false;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count > 0 || (count == 0 && seqpacket)) {
+            got.parts.emplace_back(buffer.data(), static_cast<std::size_t>(count));
+            total += static_cast<std::size_t>(count);
+            if (total > most) {
+                got.toomuch = true;
+                running.kill();
+                break;
+            }
+            continue;
         }
+        if (count == 0 || errno == EIO) {
+            break;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            fail("read");
+        }
+        if (ended && !terminal) {
+            break;
+        }
+        std::array<pollfd, 2> ready{{{fd, POLLIN, 0}, {running.ended(), POLLIN, 0}}};
+        if (::poll(ready.data(), ended ? 1 : 2, -1) < 0 && errno != EINTR) {
+            fail("poll");
+        }
+        ended = ended || (ready[1].revents & POLLIN) != 0;
     }
-    if (WIFEXITED(status)) {
-        return "exit " + std::to_string(WEXITSTATUS(status));
-    }
-    return "signal " + std::to_string(WTERMSIG(status));
+    checked(::fcntl(fd, F_SETFL, flags), "fcntl");
+    return got;
 }
 
 std::function<int()> execute(std::string path, std::vector<std::string> arguments,

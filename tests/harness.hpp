@@ -62,11 +62,58 @@ struct childsetup {
     rlim_t filesizelimit = RLIM_INFINITY;
 };
 
+// A child process started by startchild. One that has not been waited for
+// is killed and reaped when it goes, so that no test leaves one behind.
+class child {
+public:
+    child(int pid, descriptor ended) : pid_(pid), ended_(std::move(ended)) {}
+    child(child&& other) noexcept
+        : pid_(std::exchange(other.pid_, -1)),
+          ended_(std::move(other.ended_)),
+          outcome_(std::move(other.outcome_)) {}
+    child& operator=(child&&) = delete;
+    child(const child&) = delete;
+    child& operator=(const child&) = delete;
+    ~child();
+
+    // Becomes readable once the child has ended.
+    [[nodiscard]] int ended() const { return ended_.get(); }
+
+    // Waits for the child and returns how it ended: "exit N" or "signal N".
+    std::string wait();
+
+    // Ends the child at once.
+    void kill();
+
+private:
+    int pid_ = -1;
+    descriptor ended_;
+    std::string outcome_;
+};
+
 // Forks a child with the given standard descriptors, the default dispositions
 // of SIGPIPE and SIGXFSZ and the file-size limit; the child runs body and
-// exits with what it returns. Waits for it and returns how it ended:
-// "exit N" or "signal N".
+// exits with what it returns.
+child startchild(const childsetup& setup, const std::function<int()>& body);
+
+// Runs body in a child as startchild does, waits for it and returns how it
+// ended.
 std::string inchild(const childsetup& setup, const std::function<int()>& body);
+
+// What a child wrote to a pipe, a seqpacket socket or a terminal.
+struct received {
+    std::vector<std::string> parts;  // each read; on a seqpacket socket, each write
+    bool toomuch = false;            // more came than the most that can be right
+
+    [[nodiscard]] std::string text() const;
+};
+
+// Reads fd while the child runs, until its output ends: the end of the
+// stream, a terminal's other side gone (EIO), or on a pipe or socket nothing
+// left once the child has ended. A write of 0 bytes on a seqpacket socket is
+// kept as an empty part. One byte past most ends the child and the reading,
+// with toomuch set: the child never outruns the reader.
+received readwhilerunning(child& running, int fd, std::size_t most);
 
 // A body for inchild that replaces the child with the program at path.
 std::function<int()> execute(std::string path, std::vector<std::string> arguments,

@@ -24,10 +24,26 @@ if(NOT page MATCHES "^\\.TH LINKEDLISTDEMO 1 [^\n]* \"linkedlistdemo ${version}\
   message(FATAL_ERROR "the manual page's header does not show version ${version}")
 endif()
 
-execute_process(COMMAND "${installed}" RESULT_VARIABLE status
-  OUTPUT_VARIABLE written ERROR_VARIABLE reported)
-execute_process(COMMAND "${program}" OUTPUT_VARIABLE expected)
-string(LENGTH "${written}" length)
+# Runs a program with its output through head, which takes one byte more
+# than a complete run writes and then goes: a program that writes without end
+# stops at once, on a pipe whose reader has gone.
+function(run path)
+  execute_process(COMMAND "${path}" COMMAND head -c 372 RESULTS_VARIABLE statuses
+    OUTPUT_VARIABLE written ERROR_VARIABLE reported)
+  list(GET statuses 0 status)
+  string(LENGTH "${written}" length)
+  if(length GREATER 371)
+    message(FATAL_ERROR "${path} wrote more than its 371 bytes")
+  endif()
+  set(status "${status}" PARENT_SCOPE)
+  set(written "${written}" PARENT_SCOPE)
+  set(length "${length}" PARENT_SCOPE)
+  set(reported "${reported}" PARENT_SCOPE)
+endfunction()
+
+run("${program}")
+set(expected "${written}")
+run("${installed}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the installed program ended with ${status}: ${reported}")
 endif()

@@ -15,7 +15,6 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -71,12 +70,25 @@ HANDLE readonlynull() {
     return null;
 }
 
+// An anonymous pipe whose write end alone can be inherited.
+struct pipeends {
+    HANDLE reader = nullptr;
+    HANDLE writer = nullptr;
+};
+
+pipeends makepipe() {
+    pipeends made;
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    ::CreatePipe(&made.reader, &made.writer, &inherit, 0);
+    ::SetHandleInformation(made.reader, HANDLE_FLAG_INHERIT, 0);
+    return made;
+}
+
 // Starts the program as a console does when its output is redirected: the
-// standard handles given to the new process, nothing of this C runtime's
-// descriptors passed on.
-capture::captured startprogram(const std::string& arguments, HANDLE out) {
+// given standard handles, standard input on the null device, nothing of this
+// C runtime's descriptors passed on. Returns its process, or nullptr.
+HANDLE startprogram(const std::string& arguments, HANDLE out, HANDLE err) {
     HANDLE in = readonlynull();
-    HANDLE err = inheritablefile();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -85,43 +97,205 @@ capture::captured startprogram(const std::string& arguments, HANDLE out) {
     startup.hStdError = err;
     std::string commandline = "\"" + windowspath(program) + "\" " + arguments;
     PROCESS_INFORMATION started{};
-    capture::captured run{-1, "", ""};
-    if (::CreateProcessA(nullptr, commandline.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                         &startup, &started) != 0) {
-        ::WaitForSingleObject(started.hProcess, INFINITE);
-        DWORD status = 0;
-        ::GetExitCodeProcess(started.hProcess, &status);
-        run.status = static_cast<int>(status);
-        ::CloseHandle(started.hThread);
-        ::CloseHandle(started.hProcess);
-    }
-    run.err = contents(err);
-    ::CloseHandle(err);
+    const bool created = ::CreateProcessA(nullptr, commandline.data(), nullptr, nullptr, TRUE, 0,
+                                          nullptr, nullptr, &startup, &started) != 0;
     ::CloseHandle(in);
-    return run;
-}
-
-TEST(Program, WritesTheEightLinesWithCarriageReturnAndLineFeed) {
-    for (const std::string arguments : {"", "--help - 3"}) {
-        HANDLE out = inheritablefile();
-        const capture::captured run = startprogram(arguments, out);
-        const std::string written = contents(out);
-        ::CloseHandle(out);
-        EXPECT_EQ(run.status, 0) << arguments;
-        EXPECT_EQ(written, capture::ontextdevice(expected::output())) << arguments;
-        EXPECT_EQ(written.size(), 379U) << arguments;
-        EXPECT_EQ(run.err, "") << arguments;
+    if (!created) {
+        return nullptr;
     }
+    ::CloseHandle(started.hThread);
+    return started.hProcess;
 }
 
-TEST(Program, ReportsAFailedWriteWithStatusOne) {
-    HANDLE out = readonlynull();
-    const capture::captured run = startprogram("", out);
-    ::CloseHandle(out);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "\r\nraised DEVICE_ERROR : text not completely written to standard output\r\n");
+// Waits for the program to end and returns its exit status.
+int finish(HANDLE process) {
+    ::WaitForSingleObject(process, INFINITE);
+    DWORD status = 0;
+    ::GetExitCodeProcess(process, &status);
+    ::CloseHandle(process);
+    return static_cast<int>(status);
 }
+
+// Reads a pipe until its last writer has gone. A byte past the most that can
+// be right ends the program at once and fails the test.
+std::string readpipe(HANDLE reader, HANDLE process, std::size_t most) {
+    std::string text;
+    std::array<char, 4096> buffer{};
+    DWORD count = 0;
+    while (::ReadFile(reader, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) !=
+           0) {
+        text.append(buffer.data(), count);
+        if (text.size() > most) {
+            ::TerminateProcess(process, 99);
+            ADD_FAILURE() << "the program wrote more than its " << most << " bytes";
+            break;
+        }
+    }
+    ::CloseHandle(reader);
+    return text;
+}
+
+// Where a run's standard output or standard error goes.
+enum class device { file, pipe, readonly, none };
+
+struct winrun {
+    const char* name;
+    std::string arguments;
+    device out;
+    device err;
+};
+
+void PrintTo(const winrun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+// Runs the program with its standard output and error on the given devices
+// and returns what reached them.
+capture::captured run(const winrun& how) {
+    const std::size_t most = capture::ontextdevice(expected::output()).size();
+    HANDLE handles[2] = {nullptr, nullptr};
+    pipeends pipes[2];
+    const device devices[2] = {how.out, how.err};
+    for (int i = 0; i < 2; ++i) {
+        switch (devices[i]) {
+        case device::file: handles[i] = inheritablefile(); break;
+        case device::pipe:
+            pipes[i] = makepipe();
+            handles[i] = pipes[i].writer;
+            break;
+        case device::readonly: handles[i] = readonlynull(); break;
+        case device::none: handles[i] = INVALID_HANDLE_VALUE; break;
+        }
+    }
+    HANDLE process = startprogram(how.arguments, handles[0], handles[1]);
+    capture::captured ran{-1, "", ""};
+    std::string* const texts[2] = {&ran.out, &ran.err};
+    // The pipes' write ends now belong to the program alone, so that each
+    // pipe ends when the program does.
+    for (int i = 0; i < 2; ++i) {
+        if (devices[i] == device::pipe) {
+            ::CloseHandle(pipes[i].writer);
+            handles[i] = nullptr;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (devices[i] == device::pipe) {
+            *texts[i] = process != nullptr ? readpipe(pipes[i].reader, process, most) : "";
+        }
+    }
+    if (process != nullptr) {
+        ran.status = finish(process);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (devices[i] == device::file) {
+            *texts[i] = contents(handles[i]);
+        }
+        if (handles[i] != nullptr && handles[i] != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handles[i]);
+        }
+    }
+    return ran;
+}
+
+class CompleteRun : public ::testing::TestWithParam<winrun> {};
+
+TEST_P(CompleteRun, WritesTheEightLinesWithCarriageReturnAndLineFeed) {
+    const capture::captured ran = run(GetParam());
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, capture::ontextdevice(expected::output()));
+    EXPECT_EQ(ran.out.size(), 379U);
+    EXPECT_EQ(ran.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, CompleteRun,
+                         ::testing::Values(winrun{"ToAFile", "", device::file, device::file},
+                                           winrun{"ToAPipe", "", device::pipe, device::file},
+                                           winrun{"WithArguments", "--help - 3", device::file,
+                                                  device::pipe}),
+                         capture::byname());
+
+constexpr const char* textreport =
+    "\r\nraised DEVICE_ERROR : text not completely written to standard output\r\n";
+constexpr const char* terminatorreport =
+    "\r\nraised PROGRAM_ERROR : line terminator not written to standard output\r\n";
+
+class FailingOutput : public ::testing::TestWithParam<winrun> {};
+
+TEST_P(FailingOutput, StopsTheRunWithTheReportAndStatusOne) {
+    const capture::captured ran = run(GetParam());
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.err, textreport);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, FailingOutput,
+    ::testing::Values(winrun{"ReadOnly", "", device::readonly, device::file},
+                      winrun{"ReportToAPipe", "", device::readonly, device::pipe},
+                      winrun{"NoStandardOutput", "", device::none, device::file}),
+    capture::byname());
+
+struct closing {
+    const char* name;
+    std::size_t read;    // the writes the reader takes before it closes
+    const char* report;  // standard error, whole
+};
+
+void PrintTo(const closing& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class ReaderCloses : public ::testing::TestWithParam<closing> {};
+
+// A message-mode pipe whose inbound quota is one byte holds no write: each
+// write waits until it has been read. So once the reader has taken its
+// writes and closed, the next write fails.
+TEST_P(ReaderCloses, StopsTheRunAtTheNextWriteWithTheReport) {
+    const char* const name = R"(\\.\pipe\linkedlistdemo-closing)";
+    HANDLE reader = ::CreateNamedPipeA(name, PIPE_ACCESS_INBOUND,
+                                       PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 0,
+                                       1, 0, nullptr);
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE writer = ::CreateFileA(name, GENERIC_WRITE, 0, &inherit, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    HANDLE err = inheritablefile();
+    HANDLE process = startprogram("", writer, err);
+    ::CloseHandle(writer);
+    ASSERT_NE(process, nullptr);
+
+    std::vector<std::string> received;
+    std::array<char, 8192> buffer{};
+    DWORD count = 0;
+    while (received.size() < GetParam().read &&
+           ::ReadFile(reader, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) !=
+               0) {
+        received.emplace_back(buffer.data(), count);
+    }
+    ::CloseHandle(reader);
+    const int status = finish(process);
+
+    std::vector<std::string> writes;
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < GetParam().read; ++i) {
+        const std::string write = expected::output().substr(offset, expected::writesizes.at(i));
+        writes.push_back(capture::ontextdevice(write));
+        offset += write.size();
+    }
+    EXPECT_EQ(received, writes);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(contents(err), GetParam().report);
+    ::CloseHandle(err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WritesRead, ReaderCloses,
+    ::testing::Values(closing{"None", 0, textreport}, closing{"TheFirstLine", 1, textreport},
+                      closing{"UpToAListLine", 2, textreport},
+                      closing{"UpToTheMiddleOfAListLine", 3, terminatorreport},
+                      closing{"UpToTheLastLine", 12, textreport},
+                      closing{"AllButTheLastTerminator", 13, terminatorreport}),
+    capture::byname());
 
 #else
 // The tables from here on are built for POSIX only, not for Windows: their
@@ -153,21 +327,6 @@ terminal openterminal() {
     return made;
 }
 
-// What reaches the terminal's master side, waiting up to a second for each part.
-std::string readterminal(int master, std::size_t length) {
-    std::string received;
-    pollfd ready{master, POLLIN, 0};
-    while (received.size() < length && ::poll(&ready, 1, 1000) == 1) {
-        std::array<char, 4096> buffer{};
-        const ssize_t count = ::read(master, buffer.data(), buffer.size());
-        if (count <= 0) {
-            break;
-        }
-        received.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    return received;
-}
-
 enum class input { empty, closed, terminal };
 enum class output { socket, pipe, file, terminal };
 
@@ -182,6 +341,9 @@ struct condition {
 void PrintTo(const condition& run, std::ostream* out) {
     *out << run.name;
 }
+
+// The most a complete run writes; a reader stops at the first byte past it.
+constexpr std::size_t most = expected::outputsize();
 
 // The child's standard output, and how to read back what reached it.
 struct sink {
@@ -199,23 +361,30 @@ struct sink {
         }
     }
 
-    // Everything written, once the child has ended; on a socket, also the
-    // size of each write.
-    std::string written(std::vector<std::size_t>& sizes) {
-        std::string text;
+    // A file cannot be read as it grows: its size limit stops the child at
+    // the first byte too many instead.
+    [[nodiscard]] rlim_t limit() const { return kind == output::file ? most + 1 : RLIM_INFINITY; }
+
+    // Everything written, read while the child runs and up to one byte past
+    // the most that can be right. The child's end of a pipe or terminal must
+    // be the child's alone by then, so that the output ends with it.
+    harness::received written(harness::child& running) {
         switch (kind) {
         case output::socket:
-            // The writer is still open here, so an empty write shows.
-            for (const std::string& write : harness::messages(reader.get())) {
-                sizes.push_back(write.size());
-                text += write;
-            }
-            return text;
-        case output::pipe: writer.close(); return harness::drain(reader.get());
-        case output::file: return harness::filecontents(writer.get());
-        case output::terminal: return readterminal(terminalmaster, expected::output().size() + 1);
+            // The writer stays open here, so that an empty write shows.
+            return harness::readwhilerunning(running, reader.get(), most);
+        case output::pipe:
+            writer.close();
+            return harness::readwhilerunning(running, reader.get(), most);
+        case output::file: {
+            static_cast<void>(running.wait());
+            harness::received got{{harness::filecontents(writer.get())}, false};
+            got.toomuch = got.parts.front().size() > most;
+            return got;
         }
-        return text;
+        case output::terminal: return harness::readwhilerunning(running, terminalmaster, most);
+        }
+        return {};
     }
 };
 
@@ -224,7 +393,7 @@ class CompleteRun : public ::testing::TestWithParam<condition> {};
 TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
     const condition& run = GetParam();
     const bool needsterminal = run.in == input::terminal || run.out == output::terminal;
-    const terminal tty = needsterminal ? openterminal() : terminal{};
+    terminal tty = needsterminal ? openterminal() : terminal{};
     if (needsterminal && tty.slave.get() < 0) {
         GTEST_SKIP() << "no pseudo-terminal on this machine";
     }
@@ -235,17 +404,23 @@ TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
     sink out(run.out, tty);
     const descriptor err = harness::temporaryfile();
 
-    const std::string outcome = harness::inchild(
-        {in, run.out == output::terminal ? tty.slave.get() : out.writer.get(), err.get()},
-        harness::execute(program, run.arguments, run.environment));
+    harness::child running =
+        harness::startchild({in, run.out == output::terminal ? tty.slave.get() : out.writer.get(),
+                             err.get(), out.limit()},
+                            harness::execute(program, run.arguments, run.environment));
+    tty.slave.close();
 
-    std::vector<std::size_t> sizes;
-    const std::string written = out.written(sizes);
-    EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(written, expected::output());
-    EXPECT_EQ(written.size(), 371U);
+    const harness::received written = out.written(running);
+    ASSERT_FALSE(written.toomuch) << "the program wrote more than its " << most << " bytes";
+    EXPECT_EQ(running.wait(), "exit 0");
+    EXPECT_EQ(written.text(), expected::output());
+    EXPECT_EQ(written.text().size(), 371U);
     EXPECT_EQ(harness::filecontents(err.get()), "");
     if (run.out == output::socket) {
+        std::vector<std::size_t> sizes;
+        for (const std::string& write : written.parts) {
+            sizes.push_back(write.size());
+        }
         EXPECT_EQ(sizes, std::vector<std::size_t>(expected::writesizes.begin(),
                                                   expected::writesizes.end()));
     }
