@@ -17,6 +17,9 @@ set(linkedlistdemo_refused "[Ww]arning|[Uu]nrecognized|[Uu]nknown|[Uu]nsupported
 set(linkedlistdemo_compileflags -fstack-protector-strong -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^([Xx]86_64|AMD64|amd64|i[3-6]86|x86)$")
   list(APPEND linkedlistdemo_compileflags -fcf-protection=full)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+  # Return addresses signed (pac-ret) and branch targets marked (BTI).
+  list(APPEND linkedlistdemo_compileflags -mbranch-protection=standard)
 endif()
 set(linkedlistdemo_linkflags -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
 
@@ -61,25 +64,71 @@ foreach(flag IN LISTS linkedlistdemo_compileflags)
   endif()
 endforeach()
 
-# Level 3 needs optimisation, without which glibc warns; where the C library
-# has no fortified functions, the check's link fails or warns.
-set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3")
-check_cxx_source_compiles("${linkedlistdemo_probe}" LINKEDLISTDEMO_COMPILER_TAKES_FORTIFY_SOURCE_3
-  FAIL_REGEX "${linkedlistdemo_refused}")
-unset(CMAKE_REQUIRED_FLAGS)
-if(LINKEDLISTDEMO_COMPILER_TAKES_FORTIFY_SOURCE_3)
-  set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
-  target_compile_options(linkedlistdemo_hardening INTERFACE
-    "$<${optimised}:-U_FORTIFY_SOURCE>" "$<${optimised}:-D_FORTIFY_SOURCE=3>")
-  list(APPEND linkedlistdemo_hardened "-D_FORTIFY_SOURCE=3 (optimised builds)")
-else()
-  list(APPEND linkedlistdemo_unhardened -D_FORTIFY_SOURCE=3)
-endif()
+# Level 3 needs optimisation, without which glibc warns, and a compiler that
+# knows __builtin_dynamic_object_size (g++ 12, clang 9); glibc warns that an
+# older one gets level 2, which is then asked for as such. Where the C
+# library has no fortified functions, the check's link fails or warns.
+foreach(level 3 2)
+  set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=${level}")
+  check_cxx_source_compiles("${linkedlistdemo_probe}" LINKEDLISTDEMO_COMPILER_TAKES_FORTIFY_SOURCE_${level}
+    FAIL_REGEX "${linkedlistdemo_refused}")
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(LINKEDLISTDEMO_COMPILER_TAKES_FORTIFY_SOURCE_${level})
+    set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+    target_compile_options(linkedlistdemo_hardening INTERFACE
+      "$<${optimised}:-U_FORTIFY_SOURCE>" "$<${optimised}:-D_FORTIFY_SOURCE=${level}>")
+    list(APPEND linkedlistdemo_hardened "-D_FORTIFY_SOURCE=${level} (optimised builds)")
+    break()
+  endif()
+  list(APPEND linkedlistdemo_unhardened -D_FORTIFY_SOURCE=${level})
+endforeach()
 
-# The C++ library's own checks, such as the bounds of operator[]; a library
-# other than libstdc++ ignores the macro.
-target_compile_definitions(linkedlistdemo_hardening INTERFACE _GLIBCXX_ASSERTIONS)
-list(APPEND linkedlistdemo_hardened -D_GLIBCXX_ASSERTIONS)
+# The C++ library's own checks, such as the bounds of operator[]. Each
+# library has its own macro: libstdc++ _GLIBCXX_ASSERTIONS; libc++ a
+# hardening mode from version 18, _LIBCPP_ENABLE_ASSERTIONS in 15 to 17, and
+# _LIBCPP_DEBUG=0 before. The probe compiles with the macro and fails where
+# the library does not know it.
+check_cxx_source_compiles([[
+#include <cstddef>
+#ifndef _LIBCPP_VERSION
+#error not libc++
+#endif
+int main() { return 0; }]] LINKEDLISTDEMO_LIBCXX)
+if(LINKEDLISTDEMO_LIBCXX)
+  set(candidates
+    "_LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST|_LIBCPP_HARDENING_MODE_FAST"
+    "_LIBCPP_ENABLE_ASSERTIONS=1|_LIBCPP_ENABLE_ASSERTIONS_DEFAULT"
+    "_LIBCPP_DEBUG=0|_LIBCPP_DEBUG_LEVEL")
+else()
+  set(candidates "_GLIBCXX_ASSERTIONS|__GLIBCXX__")
+endif()
+set(linkedlistdemo_assertions "")
+foreach(candidate IN LISTS candidates)
+  string(REPLACE "|" ";" candidate "${candidate}")
+  list(GET candidate 0 macro)
+  list(GET candidate 1 sign)
+  string(MAKE_C_IDENTIFIER "LINKEDLISTDEMO_LIBRARY_TAKES_${macro}" accepted)
+  set(CMAKE_REQUIRED_DEFINITIONS "-D${macro}")
+  check_cxx_source_compiles("
+#include <vector>
+#ifndef ${sign}
+#error the library does not know the macro
+#endif
+int main(int argc, char**) { std::vector<int> v(4); return v[static_cast<unsigned>(argc) % 4]; }"
+    ${accepted} FAIL_REGEX "${linkedlistdemo_refused}")
+  unset(CMAKE_REQUIRED_DEFINITIONS)
+  if(${accepted})
+    set(linkedlistdemo_assertions ${macro})
+    break()
+  endif()
+endforeach()
+if(linkedlistdemo_assertions)
+  target_compile_definitions(linkedlistdemo_hardening INTERFACE ${linkedlistdemo_assertions})
+  list(APPEND linkedlistdemo_hardened -D${linkedlistdemo_assertions})
+  message(STATUS "linkedlistdemo: the C++ library's checks: -D${linkedlistdemo_assertions}")
+else()
+  list(APPEND linkedlistdemo_unhardened "the C++ library's checks")
+endif()
 
 foreach(flag IN LISTS linkedlistdemo_linkflags)
   string(MAKE_C_IDENTIFIER "LINKEDLISTDEMO_LINKER_TAKES${flag}" accepted)

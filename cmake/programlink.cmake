@@ -22,9 +22,8 @@ set(linkedlistdemo_linkoptions "")
 
 # Links the probe with the given options; sets <result> and, on failure,
 # <complaint> to what the toolchain said that names the missing piece.
-function(linkedlistdemo_trylink result complaint)
-  try_compile(linked
-    SOURCE_FROM_CONTENT probe.cpp [[
+set(linkedlistdemo_linkprobe "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/linkedlistdemo/linkprobe.cpp")
+file(WRITE "${linkedlistdemo_linkprobe}" [[
 #include <stdexcept>
 int main(int argc, char** /*argv*/) {
     try {
@@ -35,7 +34,12 @@ int main(int argc, char** /*argv*/) {
         return 1;
     }
     return 0;
-}]]
+}
+]])
+
+function(linkedlistdemo_trylink result complaint)
+  try_compile(linked "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/linkedlistdemo/trylink"
+    "${linkedlistdemo_linkprobe}"
     COMPILE_DEFINITIONS -fPIE
     LINK_OPTIONS ${ARGN}
     OUTPUT_VARIABLE output)
@@ -59,7 +63,11 @@ endfunction()
 # The static libraries a static PIE needs that the compiler cannot find.
 function(linkedlistdemo_missingstatic missing)
   set(absent "")
-  foreach(library libc.a libstdc++.a)
+  set(cxxlibrary libstdc++.a)
+  if(LINKEDLISTDEMO_LIBCXX)
+    set(cxxlibrary libc++.a)
+  endif()
+  foreach(library libc.a ${cxxlibrary})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
       OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
@@ -97,7 +105,9 @@ else()
     if(missing)
       set(why "${missing} cannot be found")
     else()
-      set(why "the toolchain says:\n  ${complaint}")
+      # On one line, as the configure's word on the link is one line.
+      string(REPLACE "\n  " "; " said "${complaint}")
+      set(why "the toolchain says: ${said}")
     endif()
     if(NOT LINKEDLISTDEMO_STATIC STREQUAL "AUTO")
       # Debian's static C++ runtime comes with the development package of

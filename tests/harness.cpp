@@ -1,10 +1,12 @@
 #include "harness.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -249,11 +251,22 @@ received readwhilerunning(child& running, int fd, std::size_t most) {
 
 std::function<int()> execute(std::string path, std::vector<std::string> arguments,
                              std::vector<std::string> environment) {
-    return [path = std::move(path), arguments = std::move(arguments),
-            environment = std::move(environment)]() mutable {
-        std::vector<char*> argv{path.data()};
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
+    // A program built for another machine starts through its emulator.
+    std::vector<std::string> command;
+    // Its words are joined with "|"; none for a native build.
+    constexpr const char* words = LINKEDLISTDEMO_EMULATOR;
+    const std::string_view emulator = words;
+    for (std::size_t start = 0; start < emulator.size();) {
+        const std::size_t end = std::min(emulator.find('|', start), emulator.size());
+        command.emplace_back(emulator.substr(start, end - start));
+        start = end + 1;
+    }
+    command.push_back(std::move(path));
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return [command = std::move(command), environment = std::move(environment)]() mutable {
+        std::vector<char*> argv;
+        for (std::string& word : command) {
+            argv.push_back(word.data());
         }
         argv.push_back(nullptr);
         std::vector<char*> envp;
@@ -261,7 +274,7 @@ std::function<int()> execute(std::string path, std::vector<std::string> argument
             envp.push_back(variable.data());
         }
         envp.push_back(nullptr);
-        ::execve(path.c_str(), argv.data(), envp.data());
+        ::execve(argv.front(), argv.data(), envp.data());
         return 127;
     };
 }

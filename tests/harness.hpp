@@ -115,7 +115,8 @@ struct received {
 // with toomuch set: the child never outruns the reader.
 received readwhilerunning(child& running, int fd, std::size_t most);
 
-// A body for inchild that replaces the child with the program at path.
+// A body for inchild that replaces the child with the program at path, run
+// through the build's emulator where the program is for another machine.
 std::function<int()> execute(std::string path, std::vector<std::string> arguments,
                              std::vector<std::string> environment);
 

@@ -3,7 +3,10 @@
 # README must be where GNUInstallDirs puts them.
 #
 # cmake -D build=DIR -D prefix=DIR -D program=FILE -D bindir=D -D mandir=D
-#       -D docdir=D -D version=V -P install.cmake
+#       -D docdir=D -D version=V [-D emulator=WORDS] -P install.cmake
+#
+# emulator: the command that runs a program of the target, its words joined
+# with "|"; empty for a native build.
 file(REMOVE_RECURSE "${prefix}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}"
   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
@@ -27,8 +30,10 @@ endif()
 # Runs a program with its output through head, which takes one byte more
 # than a complete run writes and then goes: a program that writes without end
 # stops at once, on a pipe whose reader has gone.
+string(REPLACE "|" ";" emulator "${emulator}")
+
 function(run path)
-  execute_process(COMMAND "${path}" COMMAND head -c 372 RESULTS_VARIABLE statuses
+  execute_process(COMMAND ${emulator} "${path}" COMMAND head -c 372 RESULTS_VARIABLE statuses
     OUTPUT_VARIABLE written ERROR_VARIABLE reported)
   list(GET statuses 0 status)
   string(LENGTH "${written}" length)
