@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+
 /* The least a program can do for this job: the same 14 writes of the same
    bytes to standard output, then exit. */
 #include <unistd.h>

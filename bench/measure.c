@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+
 /* Starts a program again and again with its standard output on /dev/null and
    reports the median wall time and the peak resident memory of its runs, from
    wait4's resource usage. Built statically and kept tiny, because a child's

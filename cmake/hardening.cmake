@@ -1,8 +1,13 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+#
 # The run-time protections that distributions build with, after the OpenSSF
 # "Compiler Options Hardening Guide for C and C++". Each flag is added only
 # where this toolchain accepts it, so that clang and the Windows cross build
 # keep building. The flags go after a packager's CXXFLAGS and LDFLAGS and
-# agree with them: the one they redefine, _FORTIFY_SOURCE, is undefined first.
+# agree with them: _FORTIFY_SOURCE is set only where the packager has not set
+# it. LINKEDLISTDEMO_HARDENING=OFF leaves all of it out, for a distribution
+# whose policy sets its own.
 #
 # Defines linkedlistdemo_hardening, an interface target for the program's own
 # code.
@@ -13,6 +18,20 @@ add_library(linkedlistdemo_hardening INTERFACE)
 
 # A toolchain that only warns about a flag does not honour it either.
 set(linkedlistdemo_refused "[Ww]arning|[Uu]nrecognized|[Uu]nknown|[Uu]nsupported|not supported|ignored")
+
+# Which C++ library this is: its checks, and its static archive, differ.
+check_cxx_source_compiles([[
+#include <cstddef>
+#ifndef _LIBCPP_VERSION
+#error not libc++
+#endif
+int main() { return 0; }]] LINKEDLISTDEMO_LIBCXX)
+
+if(NOT LINKEDLISTDEMO_HARDENING)
+  message(STATUS "linkedlistdemo: hardening: none of the project's own flags, as "
+    "LINKEDLISTDEMO_HARDENING=OFF asks; the toolchain's and the packager's flags stand")
+  return()
+endif()
 
 set(linkedlistdemo_compileflags -fstack-protector-strong -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^([Xx]86_64|AMD64|amd64|i[3-6]86|x86)$")
@@ -68,7 +87,21 @@ endforeach()
 # knows __builtin_dynamic_object_size (g++ 12, clang 9); glibc warns that an
 # older one gets level 2, which is then asked for as such. Where the C
 # library has no fortified functions, the check's link fails or warns.
-foreach(level 3 2)
+#
+# A level the packager set in the flags is theirs to choose, and is kept.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+set(given "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+foreach(type IN LISTS CMAKE_CONFIGURATION_TYPES)
+  string(TOUPPER "${type}" type)
+  string(APPEND given " ${CMAKE_CXX_FLAGS_${type}}")
+endforeach()
+set(levels 3 2)
+if(given MATCHES "(^| )(-[DU] ?_FORTIFY_SOURCE(=[^ ]*)?)")
+  set(levels "")
+  list(APPEND linkedlistdemo_hardened "${CMAKE_MATCH_2} (the packager's, kept)")
+  message(STATUS "linkedlistdemo: _FORTIFY_SOURCE: keeps the packager's ${CMAKE_MATCH_2}")
+endif()
+foreach(level IN LISTS levels)
   set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=${level}")
   check_cxx_source_compiles("${linkedlistdemo_probe}" LINKEDLISTDEMO_COMPILER_TAKES_FORTIFY_SOURCE_${level}
     FAIL_REGEX "${linkedlistdemo_refused}")
@@ -88,12 +121,6 @@ endforeach()
 # hardening mode from version 18, _LIBCPP_ENABLE_ASSERTIONS in 15 to 17, and
 # _LIBCPP_DEBUG=0 before. The probe compiles with the macro and fails where
 # the library does not know it.
-check_cxx_source_compiles([[
-#include <cstddef>
-#ifndef _LIBCPP_VERSION
-#error not libc++
-#endif
-int main() { return 0; }]] LINKEDLISTDEMO_LIBCXX)
 if(LINKEDLISTDEMO_LIBCXX)
   set(candidates
     "_LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST|_LIBCPP_HARDENING_MODE_FAST"

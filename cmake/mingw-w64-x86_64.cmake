@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+#
 # Cross build for 64-bit Windows with Debian's MinGW-w64 compiler
 # (package g++-mingw-w64-x86-64); the tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+#
 # How the program is linked. Nearly all a run costs is process start-up, and
 # the less of it runs in the dynamic linker and the shared C++ runtime, the
 # less a run costs. So the program takes the first of these links that this
@@ -13,10 +16,28 @@
 # the static PIE, OFF links dynamically (as the sanitizer and memcheck builds
 # must). On Windows the toolchain file links statically, and this stays out.
 #
-# Sets linkedlistdemo_linkoptions, for the program only.
+# Then, where this toolchain takes them, less for the start-up to do: unused
+# functions and data dropped at the link, and the relocations that remain
+# packed (RELR).
+#
+# Sets linkedlistdemo_linkoptions, for the program only, and
+# linkedlistdemo_sectionoptions, for the compile of the program's code.
 set(LINKEDLISTDEMO_STATIC AUTO CACHE STRING
   "Link the program as a static PIE: AUTO (where the toolchain can), ON (or stop), OFF")
 set_property(CACHE LINKEDLISTDEMO_STATIC PROPERTY STRINGS AUTO ON OFF)
+
+# AUTO, ON and OFF in any case, and CMake's other booleans; nothing else.
+string(TOUPPER "${LINKEDLISTDEMO_STATIC}" linkedlistdemo_static)
+if(linkedlistdemo_static STREQUAL "AUTO")
+  set(linkedlistdemo_static AUTO)
+elseif(linkedlistdemo_static MATCHES "^(ON|YES|TRUE|Y|[1-9][0-9]*)$")
+  set(linkedlistdemo_static ON)
+elseif(linkedlistdemo_static MATCHES "^(OFF|NO|FALSE|N|0|IGNORE|NOTFOUND|.*-NOTFOUND)?$")
+  set(linkedlistdemo_static OFF)
+else()
+  message(FATAL_ERROR "LINKEDLISTDEMO_STATIC is \"${LINKEDLISTDEMO_STATIC}\", which it does not take: "
+    "AUTO, ON or OFF, in any case, or another of CMake's booleans (YES, NO, TRUE, FALSE, 1, 0)")
+endif()
 
 set(linkedlistdemo_linkoptions "")
 
@@ -92,7 +113,7 @@ endfunction()
 
 if(WIN32)
   message(STATUS "linkedlistdemo: link: as the toolchain file says (MinGW-w64: static)")
-elseif(NOT LINKEDLISTDEMO_STATIC STREQUAL "AUTO" AND NOT LINKEDLISTDEMO_STATIC)
+elseif(linkedlistdemo_static STREQUAL "OFF")
   linkedlistdemo_pieoption(linkedlistdemo_linkoptions)
   message(STATUS "linkedlistdemo: link: dynamic, as LINKEDLISTDEMO_STATIC=${LINKEDLISTDEMO_STATIC} asks")
 else()
@@ -109,7 +130,7 @@ else()
       string(REPLACE "\n  " "; " said "${complaint}")
       set(why "the toolchain says: ${said}")
     endif()
-    if(NOT LINKEDLISTDEMO_STATIC STREQUAL "AUTO")
+    if(linkedlistdemo_static STREQUAL "ON")
       # Debian's static C++ runtime comes with the development package of
       # the g++ whose runtime the compiler uses; clang uses g++ 12's there.
       set(gxx 12)
@@ -135,4 +156,48 @@ else()
         "and no static C++ runtime either")
     endif()
   endif()
+endif()
+
+# Unused functions and data dropped at the link leave fewer relocations for
+# the start-up to apply, and RELR packs the rest into a table that it
+# applies in a tight loop. The packed form is ELF's, and a static PIE relies
+# on the C library's start-up to apply it, so the probe runs the program
+# where it can, through the emulator in a cross build.
+set(linkedlistdemo_sectionoptions "")
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag("-ffunction-sections -fdata-sections" LINKEDLISTDEMO_COMPILER_TAKES_SECTIONS)
+if(LINKEDLISTDEMO_COMPILER_TAKES_SECTIONS)
+  set(linkedlistdemo_sectionoptions -ffunction-sections -fdata-sections)
+endif()
+set(lean "")
+foreach(option -Wl,--gc-sections -Wl,-z,pack-relative-relocs)
+  if(option MATCHES "pack-relative-relocs" AND (WIN32 OR APPLE))
+    continue()
+  endif()
+  string(MAKE_C_IDENTIFIER "LINKEDLISTDEMO_LINK_RUNS_WITH${option}" ran)
+  if(NOT DEFINED ${ran})
+    if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+      linkedlistdemo_trylink(linked unused ${linkedlistdemo_linkoptions} ${lean} ${option})
+      set(${ran} ${linked} CACHE INTERNAL "")
+    else()
+      try_run(linkedlistdemo_runstatus linked "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/linkedlistdemo/tryrun"
+        "${linkedlistdemo_linkprobe}"
+        COMPILE_DEFINITIONS -fPIE ${linkedlistdemo_sectionoptions}
+        LINK_OPTIONS ${linkedlistdemo_linkoptions} ${lean} ${option}
+        COMPILE_OUTPUT_VARIABLE output)
+      if(linked AND linkedlistdemo_runstatus EQUAL 0 AND NOT output MATCHES "${linkedlistdemo_refused}")
+        set(${ran} TRUE CACHE INTERNAL "")
+      else()
+        set(${ran} FALSE CACHE INTERNAL "")
+      endif()
+    endif()
+  endif()
+  if(${ran})
+    list(APPEND lean ${option})
+  endif()
+endforeach()
+if(lean OR linkedlistdemo_sectionoptions)
+  list(APPEND linkedlistdemo_linkoptions ${lean})
+  string(JOIN " " lean ${linkedlistdemo_sectionoptions} ${lean})
+  message(STATUS "linkedlistdemo: lean start-up: ${lean}")
 endif()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+
 #include "celllist.hpp"
 
 #include "textstream.hpp"
@@ -15,6 +18,10 @@ link createcell() {
     return new cell{};
 }
 
+// The order of the two assignments is the point: c first takes over the
+// link to what followed a, and only then is a pointed at c. The other way
+// round, c->next would copy a link that already points at c itself, and the
+// rest of the chain would be lost.
 void insertafter(link a, link c) {
     c->next = a->next;
     a->next = c;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // The cell list: singly linked cells on the heap, and what the
 // demonstration does with chains of them.
 #pragma once
@@ -22,7 +25,9 @@ struct cell {
 // exhausted.
 link createcell();
 
-// Puts c directly behind a, in front of whatever followed a. a is not empty.
+// Links the cell c into the chain right after the cell a: afterwards a->next
+// is c, and c->next is the cell that followed a before (the empty link when a
+// was last). a must not be the empty link.
 void insertafter(link a, link c);
 
 // Writes the chain that starts at first as one line on standard output: each

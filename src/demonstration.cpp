@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+
 #include "demonstration.hpp"
 
 #include <algorithm>
@@ -12,9 +15,15 @@ namespace linkedlistdemo {
 
 namespace {
 
+// The demonstration itself, step by step, as its output tells it.
 void script() {
-    // The links live in static storage, so the cells they reach stay
-    // reachable until the process ends, after the run has returned.
+    // head is the list's first cell, for the whole run. temp is each new
+    // cell in turn, while its value is set and while it is linked in. Both
+    // are static, so that they outlive the run: the cells are never freed,
+    // and through these links they stay reachable until the process ends,
+    // where a leak checker sees them as in use, not lost. A run starts with
+    // temp empty, as the first run of a process does, also when the tests
+    // run the demonstration again.
     static link head = nullptr;
     static link temp = nullptr;
     temp = nullptr;
@@ -25,12 +34,14 @@ void script() {
         "of value 2 puts this cell between cells 1 and 3.");
     head->value = 1;
 
+    // The list 1, 3: the head's next is linked to the new cell.
     temp = createcell();
     temp->value = 3;
     head->next = temp;
     put_line("Initial cell values of linked list are");
     printlinks(head);
 
+    // The cell holding 2 goes between 1 and 3: right after the head.
     temp = createcell();
     temp->value = 2;
     put_line("Creating a cell with a value of 2");

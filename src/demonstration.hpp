@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // The demonstration run: builds the list 1, 3, prints it, links a cell
 // holding 2 in between, prints the list again and ends with a fixed message.
 #pragma once

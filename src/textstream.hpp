@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // The standard output text stream: the program's one output channel.
 //
 // Every operation composes its bytes in memory and hands them to the

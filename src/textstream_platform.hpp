@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // The text stream's one point of contact with the operating system.
 #pragma once
 

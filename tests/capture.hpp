@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // What a piece of code writes on the standard descriptors, caught on real
 // kernel objects, on POSIX and on Windows alike.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // The README and the manual page show the program's output; they must show
 // what the real program writes, byte for byte.
 #include <string>
@@ -50,6 +53,21 @@ std::string unroff(const std::string& source) {
     return text;
 }
 
+// The first line of text that starts with start, without it; "" when there
+// is none.
+std::string lineafter(const std::string& text, const std::string& start) {
+    const std::size_t at = text.rfind(start, 0) == 0 ? 0 : text.find("\n" + start);
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t first = at + (at == 0 ? 0 : 1) + start.size();
+    return text.substr(first, text.find('\n', first) - first);
+}
+
+std::string readfile(const char* path) {
+    return harness::filecontents(harness::openpath(path, O_RDONLY).get());
+}
+
 struct document {
     const char* name;
     const char* path;
@@ -81,8 +99,7 @@ TEST_P(Documentation, ShowsWhatTheProgramWrites) {
     ASSERT_EQ(outcome, "exit 0");
     ASSERT_EQ(written.size(), 371U);
 
-    const std::string text =
-        harness::filecontents(harness::openpath(GetParam().path, O_RDONLY).get());
+    const std::string text = readfile(GetParam().path);
     ASSERT_FALSE(text.empty()) << GetParam().path << " is empty";
     EXPECT_EQ(GetParam().output(text), written);
 }
@@ -92,5 +109,30 @@ INSTANTIATE_TEST_SUITE_P(Files, Documentation,
                                            document{"ManualPage", LINKEDLISTDEMO_MANUAL,
                                                     manualoutput}),
                          capture::byname());
+
+// The README shows the insertion as the code has it.
+TEST(Readme, ShowsTheInsertionAsTheCodeHasIt) {
+    const std::string shown =
+        block(readfile(LINKEDLISTDEMO_README), "## Where it is in the code", "```cpp", "```");
+    ASSERT_NE(shown, "") << "the README has no code block under \"## Where it is in the code\"";
+    EXPECT_NE(readfile(LINKEDLISTDEMO_CELLLIST).find(shown), std::string::npos)
+        << "src/celllist.cpp does not hold what the README shows:\n"
+        << shown;
+}
+
+// The newest entry of the release notes is the one home of the version and
+// of its date; the build and the manual page take them from there.
+TEST(Release, TheBuildAndTheManualPageShowTheNewestReleaseOfTheNotes) {
+    const std::string heading = lineafter(readfile(LINKEDLISTDEMO_NEWS), "## ");
+    const std::size_t open = heading.find(" (");
+    ASSERT_NE(open, std::string::npos) << "NEWS.md: no \"## VERSION (DATE)\" heading";
+    ASSERT_EQ(heading.back(), ')') << heading;
+    const std::string version = heading.substr(0, open);
+    const std::string date = heading.substr(open + 2, heading.size() - open - 3);
+
+    EXPECT_EQ(version, LINKEDLISTDEMO_VERSION);
+    EXPECT_EQ(lineafter(readfile(LINKEDLISTDEMO_MANUAL), ".TH "),
+              "LINKEDLISTDEMO 1 " + date + " \"linkedlistdemo " + version + "\" \"User Commands\"");
+}
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // What a complete run writes on standard output.
 #pragma once
 

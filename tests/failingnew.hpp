@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // This test executable replaces the global operator new, so that a test can
 // make a chosen allocation fail. Fresh memory is filled with a pattern, so
 // that nothing can pass by relying on it being zero.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
 // Real POSIX kernel objects for the tests: descriptors, sockets, pipes, files
 // and child processes.
 #pragma once

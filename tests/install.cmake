@@ -1,6 +1,10 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+#
 # Installs the build into a fresh prefix and runs the installed program: it
 # must write what the built program writes, and the manual page and the
-# README must be where GNUInstallDirs puts them.
+# README, the release notes and the license must be where GNUInstallDirs
+# puts them.
 #
 # cmake -D build=DIR -D prefix=DIR -D program=FILE -D bindir=D -D mandir=D
 #       -D docdir=D -D version=V [-D emulator=WORDS] -P install.cmake
@@ -8,22 +12,39 @@
 # emulator: the command that runs a program of the target, its words joined
 # with "|"; empty for a native build.
 file(REMOVE_RECURSE "${prefix}")
+# This install goes into the test's own prefix, whatever the environment
+# holds for a packager's install: a DESTDIR, or an install mode.
+unset(ENV{DESTDIR})
+unset(ENV{CMAKE_INSTALL_MODE})
+# The build's install manifest is what its uninstall removes: the user's own
+# last install, which this test's install must leave as it was.
+set(manifest "${build}/install_manifest.txt")
+set(saved "${prefix}.manifest")
+file(REMOVE "${saved}")
+if(EXISTS "${manifest}")
+  file(RENAME "${manifest}" "${saved}")
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}"
   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+file(REMOVE "${manifest}")
+if(EXISTS "${saved}")
+  file(RENAME "${saved}" "${manifest}")
+endif()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${said}")
 endif()
 
 set(installed "${prefix}/${bindir}/linkedlistdemo")
 set(manual "${prefix}/${mandir}/man1/linkedlistdemo.1")
-foreach(file "${installed}" "${manual}" "${prefix}/${docdir}/README.md")
+foreach(file "${installed}" "${manual}" "${prefix}/${docdir}/README.md" "${prefix}/${docdir}/NEWS.md"
+    "${prefix}/${docdir}/LICENSE")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
 
 file(READ "${manual}" page)
-if(NOT page MATCHES "^\\.TH LINKEDLISTDEMO 1 [^\n]* \"linkedlistdemo ${version}\"")
+if(NOT page MATCHES "(^|\n)\\.TH LINKEDLISTDEMO 1 [^\n]* \"linkedlistdemo ${version}\"")
   message(FATAL_ERROR "the manual page's header does not show version ${version}")
 endif()
 

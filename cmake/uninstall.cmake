@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+#
+# Removes each file that the install manifest lists: what the last
+# cmake --install of this build put. The manifest does not hold the DESTDIR
+# of a staged install, so the uninstall is given the same DESTDIR.
+#
+# [DESTDIR=DIR] cmake -D manifest=FILE -P uninstall.cmake
+if(NOT EXISTS "${manifest}")
+  message(STATUS "uninstall: nothing to remove: no install manifest (${manifest}); "
+    "this build has not been installed")
+  return()
+endif()
+file(STRINGS "${manifest}" files)
+set(removed 0)
+foreach(file IN LISTS files)
+  set(file "$ENV{DESTDIR}${file}")
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    message(STATUS "uninstall: removing ${file}")
+    file(REMOVE "${file}")
+    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+      message(FATAL_ERROR "uninstall: could not remove ${file}")
+    endif()
+    math(EXPR removed "${removed} + 1")
+  else()
+    message(STATUS "uninstall: already gone: ${file}")
+  endif()
+endforeach()
+if(removed EQUAL 0)
+  message(STATUS "uninstall: nothing to remove: every file of the last install is gone already")
+endif()
+file(REMOVE "${manifest}")
