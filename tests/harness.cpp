@@ -91,21 +91,6 @@ std::string filecontents(int fd) {
     }
 }
 
-std::string drain(int fd) {
-    std::string contents;
-    std::array<char, 4096> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count < 0) {
-            fail("read");
-        }
-        if (count == 0) {
-            return contents;
-        }
-        contents.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-}
-
 std::vector<std::string> messages(int fd) {
     // Once the peer has gone, a read of 0 bytes is the end of the stream too,
     // and an empty message would look just like it.

@@ -48,9 +48,6 @@ descriptor openpath(const char* path, int flags);
 // Everything in a regular file, from its start.
 std::string filecontents(int fd);
 
-// Everything that can be read from a pipe or socket whose writers are gone.
-std::string drain(int fd);
-
 // The messages waiting on a seqpacket socket, read while its peer is still
 // open: a read of 0 bytes is then an empty message, kept as an empty string,
 // never the end of the stream. Throws std::logic_error if the peer is gone.
