@@ -152,51 +152,83 @@ void PrintTo(const winrun& run, std::ostream* out) {
     *out << run.name;
 }
 
+// One of the program's standard handles, on a device, and what reached it.
+class endpoint {
+public:
+    explicit endpoint(device kind) : kind_(kind) {
+        switch (kind_) {
+        case device::file: handle_ = inheritablefile(); break;
+        case device::pipe: {
+            const pipeends ends = makepipe();
+            handle_ = ends.writer;
+            reader_ = ends.reader;
+            break;
+        }
+        case device::readonly: handle_ = readonlynull(); break;
+        case device::none: handle_ = INVALID_HANDLE_VALUE; break;
+        }
+    }
+    endpoint(const endpoint&) = delete;
+    endpoint& operator=(const endpoint&) = delete;
+    ~endpoint() {
+        close(handle_);
+        close(reader_);
+    }
+
+    // What the program is given.
+    [[nodiscard]] HANDLE handle() const { return handle_; }
+
+    // Once the program has started, a pipe's write end is the program's
+    // alone, so that the pipe ends when the program does; its output is read
+    // while it runs.
+    void readwhilerunning(HANDLE process, std::size_t most) {
+        if (kind_ == device::pipe) {
+            close(handle_);
+            text = readpipe(reader_, process, most);
+            reader_ = nullptr;
+        }
+    }
+
+    // A file is read once the program has ended.
+    void readafterwards() {
+        if (kind_ == device::file) {
+            text = contents(handle_);
+        }
+    }
+
+    std::string text;
+
+private:
+    static void close(HANDLE& handle) {
+        if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle);
+        }
+        handle = nullptr;
+    }
+
+    device kind_;
+    HANDLE handle_ = nullptr;
+    HANDLE reader_ = nullptr;
+};
+
 // Runs the program with its standard output and error on the given devices
 // and returns what reached them.
 capture::captured run(const winrun& how) {
     const std::size_t most = capture::ontextdevice(expected::output()).size();
-    HANDLE handles[2] = {nullptr, nullptr};
-    pipeends pipes[2];
-    const device devices[2] = {how.out, how.err};
-    for (int i = 0; i < 2; ++i) {
-        switch (devices[i]) {
-        case device::file: handles[i] = inheritablefile(); break;
-        case device::pipe:
-            pipes[i] = makepipe();
-            handles[i] = pipes[i].writer;
-            break;
-        case device::readonly: handles[i] = readonlynull(); break;
-        case device::none: handles[i] = INVALID_HANDLE_VALUE; break;
-        }
-    }
-    HANDLE process = startprogram(how.arguments, handles[0], handles[1]);
+    endpoint out(how.out);
+    endpoint err(how.err);
     capture::captured ran{-1, "", ""};
-    std::string* const texts[2] = {&ran.out, &ran.err};
-    // The pipes' write ends now belong to the program alone, so that each
-    // pipe ends when the program does.
-    for (int i = 0; i < 2; ++i) {
-        if (devices[i] == device::pipe) {
-            ::CloseHandle(pipes[i].writer);
-            handles[i] = nullptr;
-        }
+    HANDLE process = startprogram(how.arguments, out.handle(), err.handle());
+    if (process == nullptr) {
+        return ran;
     }
-    for (int i = 0; i < 2; ++i) {
-        if (devices[i] == device::pipe) {
-            *texts[i] = process != nullptr ? readpipe(pipes[i].reader, process, most) : "";
-        }
-    }
-    if (process != nullptr) {
-        ran.status = finish(process);
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (devices[i] == device::file) {
-            *texts[i] = contents(handles[i]);
-        }
-        if (handles[i] != nullptr && handles[i] != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(handles[i]);
-        }
-    }
+    out.readwhilerunning(process, most);
+    err.readwhilerunning(process, most);
+    ran.status = finish(process);
+    out.readafterwards();
+    err.readafterwards();
+    ran.out = out.text;
+    ran.err = err.text;
     return ran;
 }
 
