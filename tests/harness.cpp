@@ -115,7 +115,7 @@ std::vector<std::string> messages(int fd) {
 
 child::~child() {
     if (pid_ > 0 && outcome_.empty()) {
-        ::kill(pid_, SIGKILL);
+        kill();
         while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
