@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,30 @@ void PrintTo(const numberfield& field, std::ostream* out) {
     *out << field.number << " in a width of " << int{field.width};
 }
 
-class NumberField : public TextStream, public ::testing::WithParamInterface<numberfield> {};
+// Groups thousands with '.' and writes ',' for the decimal point, as German
+// does. Made here, so that every machine has it.
+struct germannumbers : std::numpunct<char> {
+    [[nodiscard]] char do_thousands_sep() const override { return '.'; }
+    [[nodiscard]] char do_decimal_point() const override { return ','; }
+    [[nodiscard]] std::string do_grouping() const override { return "\3"; }
+};
+
+// The fields are the program's own, whatever the global locale says: it
+// groups thousands here, and a field made by a stream that follows it would
+// show " 2.147.483.647".
+class NumberField : public TextStream, public ::testing::WithParamInterface<numberfield> {
+protected:
+    void SetUp() override {
+        TextStream::SetUp();
+        // The locale owns the facet.
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+        saved_ = std::locale::global(std::locale(std::locale::classic(), new germannumbers));
+    }
+    void TearDown() override { std::locale::global(saved_); }
+
+private:
+    std::locale saved_;
+};
 
 TEST_P(NumberField, IsOneRightAlignedWriteThatAdvancesTheColumn) {
     const numberfield& expected = GetParam();

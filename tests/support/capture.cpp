@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -16,11 +14,8 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <csignal>
-
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "harness.hpp"
@@ -74,17 +69,6 @@ void closefd(int fd) {
 
 #endif
 
-// Everything in a file, from its start.
-std::string contents(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    std::array<char, 4096> buffer{};
-    for (std::size_t count = 0; (count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0;) {
-        text.append(buffer.data(), count);
-    }
-    return text;
-}
-
 // Points a standard descriptor elsewhere for a while.
 class redirection {
 public:
@@ -108,49 +92,39 @@ private:
     int saved_;
 };
 
-#ifndef _WIN32
-// Lowers this process's file-size limit for a while, with SIGXFSZ ignored,
-// so that a write past it falls short instead of ending the process.
-class filesizelimit {
-public:
-    explicit filesizelimit(std::size_t bytes) {
-        if (::getrlimit(RLIMIT_FSIZE, &saved_) < 0) {
-            throw std::system_error(errno, std::generic_category(), "getrlimit");
-        }
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = std::min<rlim_t>(bytes, saved_.rlim_max);
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    filesizelimit(const filesizelimit&) = delete;
-    filesizelimit& operator=(const filesizelimit&) = delete;
-    filesizelimit(filesizelimit&&) = delete;
-    filesizelimit& operator=(filesizelimit&&) = delete;
-    ~filesizelimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        static_cast<void>(std::signal(SIGXFSZ, previous_));
-    }
+}  // namespace
 
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-#endif
-
-struct fileclose {
-    void operator()(std::FILE* file) const { static_cast<void>(std::fclose(file)); }
-};
-using file = std::unique_ptr<std::FILE, fileclose>;
-
-file temporary() {
-    file made(std::tmpfile());
-    if (!made) {
-        throw std::system_error(errno, std::generic_category(), "tmpfile");
+#ifdef _WIN32
+HANDLE temporaryfile() {
+    std::array<char, MAX_PATH + 1> folder{};
+    std::array<char, MAX_PATH + 1> name{};
+    ::GetTempPathA(static_cast<DWORD>(folder.size()), folder.data());
+    ::GetTempFileNameA(folder.data(), "lld", 0, name.data());
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE made = ::CreateFileA(name.data(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS,
+                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (made == INVALID_HANDLE_VALUE) {
+        throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                                "temporary file");
     }
     return made;
 }
 
-}  // namespace
+std::string contents(HANDLE file) {
+    std::string text;
+    std::array<char, 4096> buffer{};
+    OVERLAPPED at{};
+    DWORD count = 0;
+    // Read from an offset, as pread does, whatever the file's own position.
+    while (::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &count, &at) != 0 &&
+           count > 0) {
+        text.append(buffer.data(), count);
+        at.Offset += count;
+    }
+    return text;
+}
+#endif
 
 std::vector<std::string> writesof(const std::function<void()>& action) {
 #ifdef _WIN32
@@ -210,24 +184,37 @@ void withunwritableoutput(const std::function<void()>& action) {
 }
 
 captured textrun(const std::function<int()>& run, std::size_t most) {
-    const file out = temporary();
-    const file err = temporary();
+#ifdef _WIN32
+    HANDLE out = temporaryfile();
+    HANDLE err = temporaryfile();
+    // The descriptors own the files from here on.
+    const int outfd = ::_open_osfhandle(reinterpret_cast<intptr_t>(out), _O_WRONLY);
+    const int errfd = ::_open_osfhandle(reinterpret_cast<intptr_t>(err), _O_WRONLY);
     int status = 0;
     {
-        const redirection outredirection(1, fileno(out.get()));
-        const redirection errredirection(2, fileno(err.get()));
-#ifdef _WIN32
-        // A temporary file opens in binary mode; the program's descriptors are text.
+        const redirection outredirection(1, outfd);
+        const redirection errredirection(2, errfd);
+        // Text mode, as the program's own descriptors are.
         ::_setmode(1, _O_TEXT);
         ::_setmode(2, _O_TEXT);
-#else
-        // The first byte past the most fails its write, so that a run that
-        // writes without end stops there instead of filling the disk.
-        const filesizelimit limit(most + 1);
-#endif
         status = run();
     }
-    captured ran{status, contents(out.get()), contents(err.get())};
+    captured ran{status, contents(out), contents(err)};
+    closefd(outfd);
+    closefd(errfd);
+#else
+    // In a child of its own, as the program runs once a process; the first
+    // byte past the most fails its write there, so that a run that writes
+    // without end stops instead of filling the disk.
+    const harness::descriptor out = harness::temporaryfile();
+    const harness::descriptor err = harness::temporaryfile();
+    const std::string outcome = harness::inchild({-1, out.get(), err.get(), most + 1}, run);
+    if (outcome.rfind("exit ", 0) != 0) {
+        throw std::runtime_error("the run ended by " + outcome);
+    }
+    captured ran{std::stoi(outcome.substr(5)), harness::filecontents(out.get()),
+                 harness::filecontents(err.get())};
+#endif
     if (ran.out.size() > most) {
         throw std::length_error("the run wrote more than its " + std::to_string(most) + " bytes");
     }

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace capture {
 
 // The bytes a line terminator becomes on a text-mode descriptor.
@@ -40,10 +44,20 @@ struct captured {
 };
 
 // Runs run with standard output and standard error going to files, in text
-// mode, and returns what reached them. On POSIX a run that writes more than
-// most bytes to either is stopped at the first byte too many, and textrun
-// throws std::length_error.
+// mode, and returns what reached them. On POSIX run runs in a child process,
+// as the program runs once a process, and one that writes more than most
+// bytes to either is stopped at the first byte too many; textrun then throws
+// std::length_error.
 captured textrun(const std::function<int()>& run, std::size_t most);
+
+#ifdef _WIN32
+// A temporary file that a child process can inherit, gone once closed. (On
+// POSIX, harness::temporaryfile.)
+HANDLE temporaryfile();
+
+// Everything in a file, from its start. (On POSIX, harness::filecontents.)
+std::string contents(HANDLE file);
+#endif
 
 // Replaces every line feed in text by the bytes of a line terminator.
 std::string ontextdevice(const std::string& text);

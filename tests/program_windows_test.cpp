@@ -1,34 +1,23 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// The real program, started as a user would start it.
+// The real program, started as a user would start it, on Windows objects:
+// files, pipes and named pipes handed to it by CreateProcess.
+#include <algorithm>
 #include <array>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "capture.hpp"
 #include "expected.hpp"
-
-#ifdef _WIN32
-#include <algorithm>
-
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include "harness.hpp"
-#endif
 
 namespace {
 
 const char* const program = LINKEDLISTDEMO_PROGRAM;
 
-#ifdef _WIN32
 // The program's own path, as Windows names it: Wine shows the Linux file
 // system as drive Z:.
 std::string windowspath(std::string path) {
@@ -37,31 +26,6 @@ std::string windowspath(std::string path) {
     }
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
-}
-
-// A temporary file that a child process can inherit, gone once closed.
-HANDLE inheritablefile() {
-    std::array<char, MAX_PATH + 1> folder{};
-    std::array<char, MAX_PATH + 1> name{};
-    ::GetTempPathA(static_cast<DWORD>(folder.size()), folder.data());
-    ::GetTempFileNameA(folder.data(), "lld", 0, name.data());
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return ::CreateFileA(name.data(), GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS,
-                         FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-}
-
-std::string contents(HANDLE file) {
-    ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
-    std::string text;
-    std::array<char, 4096> buffer{};
-    DWORD count = 0;
-    while (::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) !=
-               0 &&
-           count > 0) {
-        text.append(buffer.data(), count);
-    }
-    return text;
 }
 
 // The null device, open for reading only and inheritable: reads find nothing
@@ -157,7 +121,7 @@ class endpoint {
 public:
     explicit endpoint(device kind) : kind_(kind) {
         switch (kind_) {
-        case device::file: handle_ = inheritablefile(); break;
+        case device::file: handle_ = capture::temporaryfile(); break;
         case device::pipe: {
             const pipeends ends = makepipe();
             handle_ = ends.writer;
@@ -192,7 +156,7 @@ public:
     // A file is read once the program has ended.
     void readafterwards() {
         if (kind_ == device::file) {
-            text = contents(handle_);
+            text = capture::contents(handle_);
         }
     }
 
@@ -294,7 +258,7 @@ TEST_P(ReaderCloses, StopsTheRunAtTheNextWriteWithTheReport) {
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    HANDLE err = inheritablefile();
+    HANDLE err = capture::temporaryfile();
     HANDLE process = startprogram("", writer, err);
     ::CloseHandle(writer);
     ASSERT_NE(process, nullptr);
@@ -319,7 +283,7 @@ TEST_P(ReaderCloses, StopsTheRunAtTheNextWriteWithTheReport) {
     }
     EXPECT_EQ(received, writes);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(contents(err), GetParam().report);
+    EXPECT_EQ(capture::contents(err), GetParam().report);
     ::CloseHandle(err);
 }
 
@@ -331,217 +295,5 @@ INSTANTIATE_TEST_SUITE_P(
                       closing{"UpToTheLastLine", 12, textreport},
                       closing{"AllButTheLastTerminator", 13, terminatorreport}),
     capture::byname());
-
-#else
-// The tables from here on are built for POSIX only, not for Windows: their
-// runs need seqpacket sockets, pipes, pseudo-terminals, /dev/full, closed
-// descriptors and file-size limits, in a forked child.
-
-using harness::descriptor;
-
-// Both ends of a pseudo-terminal, the terminal side passing bytes unchanged.
-struct terminal {
-    descriptor master;
-    descriptor slave;
-};
-
-terminal openterminal() {
-    terminal made;
-    made.master = descriptor(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (made.master.get() < 0 || ::grantpt(made.master.get()) != 0 ||
-        ::unlockpt(made.master.get()) != 0) {
-        return {};
-    }
-    made.slave = descriptor(::open(::ptsname(made.master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
-    termios settings{};
-    if (made.slave.get() < 0 || ::tcgetattr(made.slave.get(), &settings) != 0) {
-        return {};
-    }
-    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    ::tcsetattr(made.slave.get(), TCSANOW, &settings);
-    return made;
-}
-
-enum class input { empty, closed, terminal };
-enum class output { socket, pipe, file, terminal };
-
-struct condition {
-    const char* name;
-    std::vector<std::string> arguments;
-    input in;
-    output out;
-    std::vector<std::string> environment;
-};
-
-void PrintTo(const condition& run, std::ostream* out) {
-    *out << run.name;
-}
-
-// The most a complete run writes; a reader stops at the first byte past it.
-constexpr std::size_t most = expected::outputsize();
-
-// The child's standard output, and how to read back what reached it.
-struct sink {
-    output kind;
-    descriptor reader;
-    descriptor writer;
-    int terminalmaster = -1;
-
-    sink(output how, const terminal& tty) : kind(how) {
-        switch (kind) {
-        case output::socket: std::tie(reader, writer) = harness::seqpacketpair(); break;
-        case output::pipe: std::tie(reader, writer) = harness::makepipe(); break;
-        case output::file: writer = harness::temporaryfile(); break;
-        case output::terminal: terminalmaster = tty.master.get(); break;
-        }
-    }
-
-    // A file cannot be read as it grows: its size limit stops the child at
-    // the first byte too many instead.
-    [[nodiscard]] rlim_t limit() const { return kind == output::file ? most + 1 : RLIM_INFINITY; }
-
-    // Everything written, read while the child runs and up to one byte past
-    // the most that can be right. The child's end of a pipe or terminal must
-    // be the child's alone by then, so that the output ends with it.
-    harness::received written(harness::child& running) {
-        switch (kind) {
-        case output::socket:
-            // The writer stays open here, so that an empty write shows.
-            return harness::readwhilerunning(running, reader.get(), most);
-        case output::pipe:
-            writer.close();
-            return harness::readwhilerunning(running, reader.get(), most);
-        case output::file: {
-            static_cast<void>(running.wait());
-            harness::received got{{harness::filecontents(writer.get())}, false};
-            got.toomuch = got.parts.front().size() > most;
-            return got;
-        }
-        case output::terminal: return harness::readwhilerunning(running, terminalmaster, most);
-        }
-        return {};
-    }
-};
-
-class CompleteRun : public ::testing::TestWithParam<condition> {};
-
-TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
-    const condition& run = GetParam();
-    const bool needsterminal = run.in == input::terminal || run.out == output::terminal;
-    terminal tty = needsterminal ? openterminal() : terminal{};
-    if (needsterminal && tty.slave.get() < 0) {
-        GTEST_SKIP() << "no pseudo-terminal on this machine";
-    }
-    const descriptor empty = harness::openpath("/dev/null", O_RDONLY);
-    const int in = run.in == input::empty      ? empty.get()
-                   : run.in == input::terminal ? tty.slave.get()
-                                               : -1;
-    sink out(run.out, tty);
-    const descriptor err = harness::temporaryfile();
-
-    harness::child running =
-        harness::startchild({in, run.out == output::terminal ? tty.slave.get() : out.writer.get(),
-                             err.get(), out.limit()},
-                            harness::execute(program, run.arguments, run.environment));
-    tty.slave.close();
-
-    const harness::received written = out.written(running);
-    ASSERT_FALSE(written.toomuch) << "the program wrote more than its " << most << " bytes";
-    EXPECT_EQ(running.wait(), "exit 0");
-    EXPECT_EQ(written.text(), expected::output());
-    EXPECT_EQ(written.text().size(), 371U);
-    EXPECT_EQ(harness::filecontents(err.get()), "");
-    if (run.out == output::socket) {
-        std::vector<std::size_t> sizes;
-        for (const std::string& write : written.parts) {
-            sizes.push_back(write.size());
-        }
-        EXPECT_EQ(sizes, std::vector<std::size_t>(expected::writesizes.begin(),
-                                                  expected::writesizes.end()));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Conditions, CompleteRun,
-    ::testing::Values(
-        condition{"WritesSeenOneByOne", {}, input::empty, output::socket, {}},
-        condition{"ToAPipe", {}, input::empty, output::pipe, {}},
-        condition{"ToAFile", {}, input::empty, output::file, {}},
-        condition{"ToATerminal", {}, input::empty, output::terminal, {}},
-        condition{"WithArguments", {"--help", "-", "", "3"}, input::empty, output::socket, {}},
-        condition{"StandardInputClosed", {}, input::closed, output::socket, {}},
-        condition{"StandardInputATerminal", {}, input::terminal, output::socket, {}},
-        condition{"InAGermanLocale",
-                  {},
-                  input::empty,
-                  output::socket,
-                  {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}}),
-    capture::byname());
-
-enum class device { full, closed, pipewithoutreader, limitedfile };
-
-struct failing {
-    const char* name;
-    device out;
-    rlim_t limit;        // the file-size limit, for a limited file
-    const char* report;  // standard error, whole
-};
-
-void PrintTo(const failing& run, std::ostream* out) {
-    *out << run.name;
-}
-
-class FailingOutput : public ::testing::TestWithParam<failing> {};
-
-constexpr const char* textreport =
-    "\nraised DEVICE_ERROR : text not completely written to standard output\n";
-constexpr const char* terminatorreport =
-    "\nraised PROGRAM_ERROR : line terminator not written to standard output\n";
-
-TEST_P(FailingOutput, StopsTheRunWithTheReportAndStatusOne) {
-    const failing& run = GetParam();
-    const descriptor err = harness::temporaryfile();
-    descriptor out;
-    switch (run.out) {
-    case device::full: out = harness::openpath("/dev/full", O_WRONLY); break;
-    case device::closed: break;
-    case device::pipewithoutreader: out = harness::makepipe().second; break;
-    case device::limitedfile: out = harness::temporaryfile(); break;
-    }
-
-    const std::string outcome =
-        harness::inchild({-1, out.get(), err.get(), run.limit}, harness::execute(program, {}, {}));
-
-    EXPECT_EQ(outcome, "exit 1");
-    EXPECT_EQ(harness::filecontents(err.get()), run.report);
-    if (run.out == device::limitedfile) {
-        // Everything up to the limit got through, and nothing after it.
-        EXPECT_EQ(harness::filecontents(out.get()), expected::output().substr(0, run.limit));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Devices, FailingOutput,
-    ::testing::Values(
-        failing{"DeviceFull", device::full, RLIM_INFINITY, textreport},
-        failing{"Closed", device::closed, RLIM_INFINITY, textreport},
-        failing{"ReaderGone", device::pipewithoutreader, RLIM_INFINITY, textreport},
-        failing{"ShortFirstLine", device::limitedfile, 100, textreport},
-        failing{"FullBeforeAListLine", device::limitedfile, 174, textreport},
-        failing{"ShortInTheMiddleOfAListLine", device::limitedfile, 190, terminatorreport},
-        failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport}),
-    capture::byname());
-
-TEST(Program, EndsWithStatusZeroWhenTheLastTerminatorFitsExactly) {
-    const descriptor out = harness::temporaryfile();
-    const descriptor err = harness::temporaryfile();
-    const std::string outcome =
-        harness::inchild({-1, out.get(), err.get(), 371}, harness::execute(program, {}, {}));
-    EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(harness::filecontents(out.get()), expected::output());
-    EXPECT_EQ(harness::filecontents(err.get()), "");
-}
-
-#endif
 
 }  // namespace

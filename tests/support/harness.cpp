@@ -149,7 +149,7 @@ child startchild(const childsetup& setup, const std::function<int()>& body) {
         std::array<int, 3> sources{setup.in, setup.out, setup.err};
         for (int& source : sources) {
             if (source >= 0 && (source = ::fcntl(source, F_DUPFD_CLOEXEC, 10)) < 0) {
-                ::_exit(125);
+                ::_exit(unstarted);
             }
         }
         for (int target = 0; target < 3; ++target) {
@@ -157,7 +157,7 @@ child startchild(const childsetup& setup, const std::function<int()>& body) {
             if (source < 0) {
                 ::close(target);
             } else if (::dup2(source, target) < 0) {
-                ::_exit(125);
+                ::_exit(unstarted);
             }
         }
         // The test runner may ignore these; the child must not inherit that.
@@ -165,9 +165,17 @@ child startchild(const childsetup& setup, const std::function<int()>& body) {
         static_cast<void>(std::signal(SIGXFSZ, SIG_DFL));
         const rlimit limit{setup.filesizelimit, setup.filesizelimit};
         if (setup.filesizelimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) < 0) {
-            ::_exit(125);
+            ::_exit(unstarted);
         }
-        ::_exit(body());
+        // Whatever happens in the body, the child ends here: an exception
+        // that reached the test runner would go on running its tests in
+        // the child.
+        int status = thrown;
+        try {
+            status = body();
+        } catch (...) {
+        }
+        ::_exit(status);
     }
     const auto ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (ended < 0) {

@@ -91,9 +91,14 @@ private:
     std::string outcome_;
 };
 
+// The statuses of a child whose body did not run, or threw.
+inline constexpr int unstarted = 125;
+inline constexpr int thrown = 124;
+
 // Forks a child with the given standard descriptors, the default dispositions
 // of SIGPIPE and SIGXFSZ and the file-size limit; the child runs body and
-// exits with what it returns.
+// exits with what it returns: with unstarted when its set-up failed, and with
+// thrown when body threw.
 child startchild(const childsetup& setup, const std::function<int()>& body);
 
 // Runs body in a child as startchild does, waits for it and returns how it
