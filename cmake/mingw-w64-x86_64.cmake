@@ -21,5 +21,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(LINKEDLISTDEMO_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(LINKEDLISTDEMO_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${LINKEDLISTDEMO_WINE})
+  # A Wine prefix of the build's own, for the configure's run probes as for
+  # the tests, and no menu builder: Wine would otherwise make or rewrite the
+  # user's ~/.wine, and write menu entries under their home.
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
+    WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d ${LINKEDLISTDEMO_WINE})
 endif()

@@ -147,14 +147,14 @@ TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, CompleteRun,
-    ::testing::Values(
-        condition{"WritesSeenOneByOne", {}, input::empty, output::socket},
-        condition{"ToAPipe", {}, input::empty, output::pipe},
-        condition{"ToAFile", {}, input::empty, output::file},
-        condition{"ToATerminal", {}, input::empty, output::terminal},
-        condition{"WithArguments", {"--help", "-", "", "3"}, input::empty, output::socket},
-        condition{"StandardInputClosed", {}, input::closed, output::socket},
-        condition{"StandardInputATerminal", {}, input::terminal, output::socket}),
+    ::testing::Values(condition{"WritesSeenOneByOne", {}, input::empty, output::socket},
+                      condition{"ToAPipe", {}, input::empty, output::pipe},
+                      condition{"ToAFile", {}, input::empty, output::file},
+                      condition{"ToATerminal", {}, input::empty, output::terminal},
+                      condition{
+                          "WithArguments", {"--help", "-", "", "3"}, input::empty, output::socket},
+                      condition{"StandardInputClosed", {}, input::closed, output::socket},
+                      condition{"StandardInputATerminal", {}, input::terminal, output::socket}),
     capture::byname());
 
 enum class device { full, closed, pipewithoutreader, limitedfile };

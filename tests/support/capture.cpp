@@ -101,9 +101,9 @@ HANDLE temporaryfile() {
     ::GetTempPathA(static_cast<DWORD>(folder.size()), folder.data());
     ::GetTempFileNameA(folder.data(), "lld", 0, name.data());
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE made = ::CreateFileA(name.data(), GENERIC_READ | GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS,
-                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    HANDLE made =
+        ::CreateFileA(name.data(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherit, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (made == INVALID_HANDLE_VALUE) {
         throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
                                 "temporary file");

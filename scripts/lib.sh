@@ -1,0 +1,130 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+#
+# What several gates do. A gate sources this first; it then runs in the
+# project's root, with the gate's name in $gate for its messages.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+gate=${gate:-$(basename "$0")}
+
+fail() {
+  echo "$gate: $*" >&2
+  exit 1
+}
+
+# Shows the log, then fails with the message.
+faillog() {
+  local log=$1
+  shift
+  cat "$log" >&2
+  fail "$@"
+}
+
+# A fresh folder of the gate's own: every gate builds under build/gates.
+gatefolder() {
+  local folder=$PWD/build/gates/${1:-$gate}
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  echo "$folder"
+}
+
+# Copies the tracked files, as a fresh clone has them, into FOLDER.
+copytracked() {
+  mkdir -p "$1"
+  git ls-files -z | xargs -0 cp --parents -t "$1"
+}
+
+# The version that the build read from the release notes.
+versionof() {
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt")
+  [[ -n $version ]] || fail "$1 has no version in its cache"
+  echo "$version"
+}
+
+# Fails unless the build in FOLDER was configured by the CMake CMAKE.
+configuredby() {
+  local used
+  used=$(sed -n 's/^CMAKE_COMMAND:INTERNAL=//p' "$1/CMakeCache.txt")
+  [[ $used -ef $2 ]] || fail "$1 was configured by ${used:-no CMake}, not by $2"
+}
+
+# Runs the tests of the build in FOLDER: none found, or any skipped, fails
+# as a failing test does. The summary line goes to standard output.
+passes() {
+  local log=$1/ctest.log
+  ctest --test-dir "$1" --output-on-failure --no-tests=error >"$log" 2>&1 || faillog "$log" "tests failed in $1"
+  if grep -E '\*\*\*Skipped|Not Run|\[  SKIPPED \]' "$log" >&2; then
+    fail "tests were skipped in $1"
+  fi
+  grep "tests passed" "$log"
+}
+
+# The symbol of put_line in PROGRAM, as NM (default nm) lists it.
+putlineof() {
+  local symbol
+  symbol=$("${2:-nm}" "$1" | awk '$2 ~ /^[Tt]$/ && $3 ~ /put_line/ && !found++ { print $3 }')
+  [[ -n $symbol ]] || fail "$1 has no put_line"
+  echo "$symbol"
+}
+
+# Fails unless put_line in PROGRAM checks a stack canary.
+canaryinputline() {
+  objdump -d --no-show-raw-insn --disassemble="$(putlineof "$1")" "$1" | grep -q '__stack_chk_fail' ||
+    fail "the program's own put_line in $1 has no stack canary check"
+}
+
+# The compile command of SOURCE in the build in FOLDER, as the build runs it.
+compilecommand() {
+  local command
+  command=$(awk -v file="$(realpath "$2")" '
+    /"command":/ { sub(/^ *"command": "/, ""); sub(/",? *$/, ""); gsub(/\\"/, "\""); command = $0 }
+    /"file":/ && index($0, "\"" file "\"") { print command; exit }' "$1/compile_commands.json")
+  [[ -n $command ]] || fail "$1 has no compile command for $2"
+  echo "$command"
+}
+
+# Fails unless the program's own code in the build in FOLDER, as its compile
+# command makes it, is hardened: the C library fortifies at LEVEL, the C++
+# library checks (_GLIBCXX_ASSERTIONS), a frame too big for one page is
+# probed (stack-clash protection), and on x86-64 the object is marked for
+# IBT and the shadow stack (CET). The compile command is run again on the
+# same source with -dM -E for the macros, and on a probe source for the
+# stack probes.
+ownhardening() {
+  local build=$1 level=$2 command macros probe
+  command=$(compilecommand "$build" src/textstream.cpp)
+  # The command ends in "-o OBJECT -c SOURCE".
+  macros=$(eval "${command% -o *} -dM -E src/textstream.cpp")
+  grep -qx "#define __USE_FORTIFY_LEVEL $level" <<<"$macros" ||
+    fail "$build: the program's code is fortified at level $(sed -n 's/^#define __USE_FORTIFY_LEVEL //p' <<<"$macros"), not $level"
+  grep -q "^#define _GLIBCXX_ASSERTIONS" <<<"$macros" || fail "$build: the program's code has no _GLIBCXX_ASSERTIONS"
+  probe=$(mktemp -d)
+  echo 'void take(char*); void big() { char frame[1 << 16]; take(frame); }' >"$probe/probe.cpp"
+  eval "${command% -o *} -fno-lto -c $probe/probe.cpp -o $probe/probe.o"
+  objdump -d "$probe/probe.o" | grep -qE 'or[q]? +\$0x0,\(%rsp\)' || { rm -rf "$probe"; fail "$build: a big frame is not probed: no stack-clash protection"; }
+  rm -rf "$probe"
+  readelf -n "$build/CMakeFiles/linkedlistdemo_core.dir/src/textstream.cpp.o" | grep -q 'x86 feature: IBT, SHSTK' ||
+    fail "$build: textstream's object is not marked for IBT and SHSTK: no CET"
+  canaryinputline "$build/linkedlistdemo"
+}
+
+# Runs the README's two commands as a user runs them from a fresh clone, in
+# a copy of the tracked files at FOLDER, with whatever toolchain the
+# environment names (PATH, CXX, CMAKE_PREFIX_PATH): the build-and-run
+# command, whose program must write its 371 bytes, then the test command.
+# Both write to FOLDER/log, shown when one fails.
+readmecommands() {
+  local tree=$1
+  copytracked "$tree"
+  (
+    cd "$tree"
+    (cmake -S . -B build && cmake --build build --parallel && build/linkedlistdemo >output) >log 2>&1 ||
+      faillog log "the README's build-and-run command failed"
+    [[ $(wc -c <output) -eq 371 ]] || fail "the program wrote $(wc -c <output) bytes, not 371"
+    (cmake -S . -B build -DLINKEDLISTDEMO_TESTS=ON && cmake --build build --parallel &&
+      ctest --test-dir build --output-on-failure --no-tests=error) >>log 2>&1 ||
+      faillog log "the README's test command failed"
+    grep "tests passed" log
+  )
+}
