@@ -20,10 +20,14 @@ if(NOT changed STREQUAL "")
   message(WARNING "package_source: the tarball holds the commit, without these changes:\n${changed}")
 endif()
 # The same compression everywhere: git's own gzip, without a name or a time.
+# Made under a name of its own first, so that a failure leaves no tarball.
+set(partial "${tarball}.partial")
 execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${source}" -c "tar.tar.gz.command=gzip -cn"
-    archive --format=tar.gz "--prefix=${prefix}/" -o "${tarball}" HEAD
+    archive --format=tar.gz "--prefix=${prefix}/" -o "${partial}" HEAD
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
+  file(REMOVE "${partial}")
   message(FATAL_ERROR "package_source: git archive failed")
 endif()
+file(RENAME "${partial}" "${tarball}")
 message(STATUS "package_source: ${tarball}")
