@@ -84,6 +84,15 @@ compilecommand() {
   echo "$command"
 }
 
+# The macros that SOURCE's own compile command in the build in FOLDER
+# defines: the command run again with -dM -E.
+macrosof() {
+  local command
+  command=$(compilecommand "$1" "$2")
+  # The command ends in "-o OBJECT -c SOURCE".
+  eval "${command% -o *} -dM -E $2"
+}
+
 # Fails unless the program's own code in the build in FOLDER, as its compile
 # command makes it, is hardened: the C library fortifies at LEVEL, the C++
 # library checks (_GLIBCXX_ASSERTIONS), a frame too big for one page is
@@ -93,17 +102,17 @@ compilecommand() {
 # stack probes.
 ownhardening() {
   local build=$1 level=$2 command macros probe
+  macros=$(macrosof "$build" src/textstream.cpp)
   command=$(compilecommand "$build" src/textstream.cpp)
-  # The command ends in "-o OBJECT -c SOURCE".
-  macros=$(eval "${command% -o *} -dM -E src/textstream.cpp")
   grep -qx "#define __USE_FORTIFY_LEVEL $level" <<<"$macros" ||
     fail "$build: the program's code is fortified at level $(sed -n 's/^#define __USE_FORTIFY_LEVEL //p' <<<"$macros"), not $level"
   grep -q "^#define _GLIBCXX_ASSERTIONS" <<<"$macros" || fail "$build: the program's code has no _GLIBCXX_ASSERTIONS"
-  probe=$(mktemp -d)
+  probe=$build/CMakeFiles/stackprobe
+  mkdir -p "$probe"
   echo 'void take(char*); void big() { char frame[1 << 16]; take(frame); }' >"$probe/probe.cpp"
   eval "${command% -o *} -fno-lto -c $probe/probe.cpp -o $probe/probe.o"
-  objdump -d "$probe/probe.o" | grep -qE 'or[q]? +\$0x0,\(%rsp\)' || { rm -rf "$probe"; fail "$build: a big frame is not probed: no stack-clash protection"; }
-  rm -rf "$probe"
+  objdump -d "$probe/probe.o" | grep -qE 'or[q]? +\$0x0,\(%rsp\)' ||
+    fail "$build: a big frame is not probed: no stack-clash protection"
   readelf -n "$build/CMakeFiles/linkedlistdemo_core.dir/src/textstream.cpp.o" | grep -q 'x86 feature: IBT, SHSTK' ||
     fail "$build: textstream's object is not marked for IBT and SHSTK: no CET"
   canaryinputline "$build/linkedlistdemo"
