@@ -23,7 +23,7 @@ faillog() {
 # A fresh folder of the gate's own: every gate builds under build/gates.
 gatefolder() {
   local folder=$PWD/build/gates/${1:-$gate}
-  rm -rf "$folder"
+  rm -rf --one-file-system "$folder"
   mkdir -p "$folder"
   echo "$folder"
 }
@@ -49,14 +49,24 @@ configuredby() {
   [[ $used -ef $2 ]] || fail "$1 was configured by ${used:-no CMake}, not by $2"
 }
 
+# Fails if CTest's output in LOG shows a skipped test.
+noneskipped() {
+  if grep -E '\*\*\*Skipped|Not Run|\[  SKIPPED \]' "$1" >&2; then
+    fail "tests were skipped: $1"
+  fi
+}
+
+# The names of the tests that "ctest -N" lists on standard input, sorted.
+testnames() {
+  grep -E '^ +Test +#' | sed -e 's/^[^:]*: //' -e 's/  # GetParam.*//' | sort
+}
+
 # Runs the tests of the build in FOLDER: none found, or any skipped, fails
 # as a failing test does. The summary line goes to standard output.
 passes() {
   local log=$1/ctest.log
   ctest --test-dir "$1" --output-on-failure --no-tests=error >"$log" 2>&1 || faillog "$log" "tests failed in $1"
-  if grep -E '\*\*\*Skipped|Not Run|\[  SKIPPED \]' "$log" >&2; then
-    fail "tests were skipped in $1"
-  fi
+  noneskipped "$log"
   grep "tests passed" "$log"
 }
 
@@ -118,22 +128,36 @@ ownhardening() {
   canaryinputline "$build/linkedlistdemo"
 }
 
+# The README's command N, as it is written there: 1 builds and runs the
+# program, 2 builds and runs the tests.
+readmecommand() {
+  local command
+  command=$(grep -E '^cmake -S \. -B build' README.md | sed -n "${1}p")
+  [[ -n $command ]] || fail "README.md has no command $1"
+  echo "$command"
+}
+
 # Runs the README's two commands as a user runs them from a fresh clone, in
 # a copy of the tracked files at FOLDER, with whatever toolchain the
 # environment names (PATH, CXX, CMAKE_PREFIX_PATH): the build-and-run
-# command, whose program must write its 371 bytes, then the test command.
-# Both write to FOLDER/log, shown when one fails.
+# command, whose program must write its 371 bytes, then the test command,
+# with the further configure ARGUMENTS, if any, after its own. Both write to
+# FOLDER/log, shown when one fails; no test may be skipped.
 readmecommands() {
-  local tree=$1
+  local tree=$1 run test
+  shift
+  run=$(readmecommand 1)
+  test=$(readmecommand 2)
+  [[ $run == *" && build/linkedlistdemo" && $test == *"-DLINKEDLISTDEMO_TESTS=ON "* ]] ||
+    fail "the README's commands are not the build-and-run and the test command"
+  test=${test/-DLINKEDLISTDEMO_TESTS=ON/-DLINKEDLISTDEMO_TESTS=ON${*:+ $*}}
   copytracked "$tree"
   (
     cd "$tree"
-    (cmake -S . -B build && cmake --build build --parallel && build/linkedlistdemo >output) >log 2>&1 ||
-      faillog log "the README's build-and-run command failed"
+    bash -c "set -e; $run >output" >log 2>&1 || faillog log "the README's build-and-run command failed"
     [[ $(wc -c <output) -eq 371 ]] || fail "the program wrote $(wc -c <output) bytes, not 371"
-    (cmake -S . -B build -DLINKEDLISTDEMO_TESTS=ON && cmake --build build --parallel &&
-      ctest --test-dir build --output-on-failure --no-tests=error) >>log 2>&1 ||
-      faillog log "the README's test command failed"
+    bash -c "set -e; $test --no-tests=error" >>log 2>&1 || faillog log "the README's test command failed"
+    noneskipped log
     grep "tests passed" log
   )
 }
