@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: MIT
 #
 # What every Linux cross build with Debian's cross compilers shares: the
-# toolchain file of a target sets CMAKE_SYSTEM_PROCESSOR and includes this.
-# The compilers are TRIPLET-gcc and TRIPLET-g++ (package g++-TRIPLET), the
-# target's libraries and headers are in /usr/TRIPLET, and the tests run
-# under qemu-user (package qemu-user), which finds the target's C library
-# there.
+# toolchain file of a target sets CMAKE_SYSTEM_PROCESSOR, and
+# linkedlistdemo_triplet where Debian's triplet is not PROCESSOR-linux-gnu,
+# and includes this. The compilers are TRIPLET-gcc and TRIPLET-g++ (package
+# g++-TRIPLET), the target's libraries and headers are in /usr/TRIPLET, and
+# the tests run under qemu-PROCESSOR (package qemu-user), which finds the
+# target's C library there.
 set(CMAKE_SYSTEM_NAME Linux)
-set(linkedlistdemo_triplet ${CMAKE_SYSTEM_PROCESSOR}-linux-gnu)
+if(NOT linkedlistdemo_triplet)
+  set(linkedlistdemo_triplet ${CMAKE_SYSTEM_PROCESSOR}-linux-gnu)
+endif()
 
 set(CMAKE_C_COMPILER ${linkedlistdemo_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${linkedlistdemo_triplet}-g++)

@@ -2,22 +2,37 @@
 # SPDX-License-Identifier: MIT
 #
 # The run-time protections that distributions build with, after the OpenSSF
-# "Compiler Options Hardening Guide for C and C++": linkedlistdemo_harden()
-# defines the interface target linkedlistdemo_hardening for the program's own
-# code. Each flag goes in where this toolchain takes it, after a packager's
-# CXXFLAGS and LDFLAGS; a _FORTIFY_SOURCE level that the packager set, even
-# inside -Wp, is theirs and is kept. LINKEDLISTDEMO_HARDENING=OFF leaves all
-# of it out, for a distribution whose policy sets its own.
+# "Compiler Options Hardening Guide for C and C++":
+# linkedlistdemo_harden(FAMILY) defines the interface target
+# linkedlistdemo_hardening for the program's own code. FAMILY is the
+# compiler's family of flags: GNU (GCC and Clang), MSVC (cl and clang-cl),
+# or NONE. With GNU, each flag goes in where this toolchain takes it, after
+# a packager's CXXFLAGS and LDFLAGS; a _FORTIFY_SOURCE level that the
+# packager set, even inside -Wp, is theirs and is kept. MSVC gets its
+# conventional set, untested: no machine here has MSVC.
+# LINKEDLISTDEMO_HARDENING=OFF leaves all of it out, for a distribution
+# whose policy sets its own.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
-function(linkedlistdemo_harden)
+function(linkedlistdemo_harden family)
   add_library(linkedlistdemo_hardening INTERFACE)
   set(CMAKE_REQUIRED_QUIET ON)
   if(NOT LINKEDLISTDEMO_HARDENING)
     message(STATUS "linkedlistdemo: hardening: none of the project's own flags, as "
       "LINKEDLISTDEMO_HARDENING=OFF asks; the toolchain's and the packager's flags stand")
+    return()
+  elseif(family STREQUAL "MSVC")
+    # Control Flow Guard, and an image that is randomised and whose data
+    # does not execute.
+    target_compile_options(linkedlistdemo_hardening INTERFACE /guard:cf)
+    target_link_options(linkedlistdemo_hardening INTERFACE /guard:cf /DYNAMICBASE /NXCOMPAT)
+    message(STATUS "linkedlistdemo: hardened with MSVC's /guard:cf /DYNAMICBASE /NXCOMPAT")
+    return()
+  elseif(NOT family STREQUAL "GNU")
+    message(STATUS "linkedlistdemo: hardening: none of the project's own flags, which are "
+      "GCC's, Clang's and MSVC's, not ${CMAKE_CXX_COMPILER_ID}'s")
     return()
   endif()
   set(taken "")

@@ -3,8 +3,10 @@
 #
 # How the program is linked. Nearly all a run costs is process start-up, and
 # the less of it runs in the dynamic linker and the shared C++ runtime, the
-# less a run costs. linkedlistdemo_link(PROGRAM CODE...) gives PROGRAM the
-# first of these links that this toolchain makes:
+# less a run costs. linkedlistdemo_link(FAMILY PROGRAM CODE...) gives
+# PROGRAM the first of these links that this toolchain makes, where FAMILY,
+# the compiler's family of flags, is GNU (GCC and Clang); with another, the
+# program links as the toolchain links it:
 #
 #   static PIE          -static-pie: no dynamic linker runs at all, and the
 #                       program keeps address-space randomisation;
@@ -51,7 +53,7 @@ function(linkedlistdemo_missingstatic missing)
   set(${missing} "${absent}" PARENT_SCOPE)
 endfunction()
 
-function(linkedlistdemo_link program)
+function(linkedlistdemo_link family program)
   # AUTO beside CMake's own booleans, in any case.
   string(TOUPPER "${LINKEDLISTDEMO_STATIC}" static)
   if(static STREQUAL "AUTO")
@@ -71,7 +73,11 @@ function(linkedlistdemo_link program)
   set(CMAKE_REQUIRED_QUIET ON)
   set(CMAKE_REQUIRED_FLAGS -fPIE)
   set(options "")
-  if(WIN32)
+  if(NOT family STREQUAL "GNU")
+    message(STATUS "linkedlistdemo: link: as the toolchain links it, since its options are "
+      "GCC's and Clang's, not ${CMAKE_CXX_COMPILER_ID}'s")
+    return()
+  elseif(WIN32)
     set(link "as the toolchain file says (MinGW-w64: static)")
   elseif(static STREQUAL "OFF")
     set(link "dynamic, as LINKEDLISTDEMO_STATIC=${LINKEDLISTDEMO_STATIC} asks")

@@ -70,6 +70,17 @@ passes() {
   grep "tests passed" "$log"
 }
 
+# Runs the configure, build and test presets NAME in turn, from a fresh
+# build/NAME, as a workflow preset would (only the default preset has a
+# workflow: a workflow preset cannot be limited to a host). The output goes
+# to LOG, shown when a step fails.
+runpreset() {
+  local name=$1 log=$2
+  rm -rf --one-file-system "build/$name"
+  (cmake --preset "$name" && cmake --build --preset "$name" && ctest --preset "$name") >"$log" 2>&1 ||
+    faillog "$log" "the $name presets failed"
+}
+
 # The symbol of put_line in PROGRAM, as NM (default nm) lists it.
 putlineof() {
   local symbol
