@@ -77,7 +77,9 @@ passes() {
 runpreset() {
   local name=$1 log=$2
   rm -rf --one-file-system "build/$name"
-  (cmake --preset "$name" && cmake --build --preset "$name" && ctest --preset "$name") >"$log" 2>&1 ||
+  # A build preset builds one job at a time unless told otherwise.
+  (export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} &&
+    cmake --preset "$name" && cmake --build --preset "$name" && ctest --preset "$name") >"$log" 2>&1 ||
     faillog "$log" "the $name presets failed"
 }
 
