@@ -28,6 +28,65 @@ gatefolder() {
   echo "$folder"
 }
 
+# Fails unless FILE matches its line in the SHA256SUMS beside it, where
+# there is one.
+checksummed() {
+  local sums
+  sums=$(dirname "$1")/SHA256SUMS
+  if [[ -f $sums ]]; then
+    grep -F " $(basename "$1")" "$sums" | (cd "$(dirname "$1")" && sha256sum --quiet -c -) ||
+      fail "$1 does not match its checksum in $sums"
+  fi
+}
+
+# GoogleTest as the tests fetch it where none is installed.
+googletesturl=https://github.com/google/googletest.git
+googletestcommit=52eb8108c5bdec04579160ae17225d66034bd723
+
+# The absolute path of the git bundle of GoogleTest's repository that stands
+# in for it, checked: BUNDLE if given, else LINKEDLISTDEMO_GOOGLETEST_BUNDLE,
+# else googletest-1.17.0.bundle in ../shared/tools beside the project.
+googletestbundle() {
+  local bundle=${1:-${LINKEDLISTDEMO_GOOGLETEST_BUNDLE:-$PWD/../shared/tools/googletest-1.17.0.bundle}}
+  [[ -f $bundle ]] ||
+    fail "GoogleTest's bundle not found at $bundle: give it as an argument or in LINKEDLISTDEMO_GOOGLETEST_BUNDLE"
+  checksummed "$bundle"
+  realpath "$bundle"
+}
+
+# Writes to the git config file CONFIG that GoogleTest's repository is read
+# from the bundle at BUNDLE, a path as the git that reads CONFIG sees it.
+fetchfrombundle() {
+  git config --file "$1" "url.$2.insteadOf" "$googletesturl"
+}
+
+# Fails unless the GoogleTest sources in FOLDER were fetched from its
+# repository and checked out at the pinned commit. FOLDER may belong to
+# another user.
+fetchedpinned() {
+  local sources=(git -c "safe.directory=$1" -C "$1")
+  [[ $("${sources[@]}" rev-parse HEAD 2>/dev/null) == "$googletestcommit" ]] ||
+    fail "GoogleTest in $1 was not checked out at $googletestcommit"
+  [[ $("${sources[@]}" config --get remote.origin.url) == "$googletesturl" ]] ||
+    fail "GoogleTest in $1 was not fetched from $googletesturl"
+}
+
+# The native build in FOLDER with the tests, as the README's test command
+# makes it, made where it has no tests yet.
+nativebuild() {
+  if [[ ! -f $1/tests/CTestTestfile.cmake ]]; then
+    cmake -S . -B "$1" -DLINKEDLISTDEMO_TESTS=ON >/dev/null && cmake --build "$1" --parallel >/dev/null
+  fi
+}
+
+# Fails if the build output in LOG shows a warning of the compiler or of
+# CMake; WHAT names the build.
+nowarnings() {
+  if grep -E 'warning:|CMake (Deprecation )?Warning' "$1" >&2; then
+    fail "$2 warns"
+  fi
+}
+
 # Copies the tracked files, as a fresh clone has them, into FOLDER.
 copytracked() {
   mkdir -p "$1"
