@@ -136,10 +136,9 @@ passes() {
 runpreset() {
   local name=$1 log=$2
   rm -rf --one-file-system "build/$name"
-  # A build preset builds one job at a time unless told otherwise.
-  (export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} &&
-    cmake --preset "$name" && cmake --build --preset "$name" && ctest --preset "$name") >"$log" 2>&1 ||
-    faillog "$log" "the $name presets failed"
+  # The build presets choose their own parallel build, as a learner gets it.
+  (cmake --preset "$name" && env -u CMAKE_BUILD_PARALLEL_LEVEL cmake --build --preset "$name" &&
+    ctest --preset "$name") >"$log" 2>&1 || faillog "$log" "the $name presets failed"
 }
 
 # The symbol of put_line in PROGRAM, as NM (default nm) lists it.
