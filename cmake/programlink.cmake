@@ -14,7 +14,8 @@
 #                       shared C library;
 #   dynamic             a PIE, as the toolchain links one.
 #
-# LINKEDLISTDEMO_STATIC picks: AUTO takes the first that links, ON insists on
+# LINKEDLISTDEMO_STATIC picks: AUTO takes the first that links (the static
+# PIE only where a probe built with the user's flags also runs), ON insists on
 # the static PIE, OFF links dynamically (as the sanitizer and memcheck builds
 # must). On Windows the toolchain file links statically.
 #
@@ -73,6 +74,16 @@ function(linkedlistdemo_link family program)
   set(CMAKE_REQUIRED_QUIET ON)
   set(CMAKE_REQUIRED_FLAGS -fPIE)
   set(options "")
+  set(link "")
+  # What each link and each start-up option must run: the program's own
+  # kind of code, with an exception thrown and caught.
+  set(probe "#include <stdexcept>
+int main(int argc, char**) {
+    try {
+        if (argc > 8) { throw std::runtime_error(\"many\"); }
+    } catch (const std::exception&) { return 1; }
+    return 0;
+}")
   if(NOT family STREQUAL "GNU")
     message(STATUS "linkedlistdemo: link: as the toolchain links it, since its options are "
       "GCC's and Clang's, not ${CMAKE_CXX_COMPILER_ID}'s")
@@ -83,7 +94,27 @@ function(linkedlistdemo_link family program)
     set(link "dynamic, as LINKEDLISTDEMO_STATIC=${LINKEDLISTDEMO_STATIC} asks")
   else()
     check_linker_flag(CXX -static-pie LINKEDLISTDEMO_LINKS_STATIC_PIE)
-    if(LINKEDLISTDEMO_LINKS_STATIC_PIE)
+    # A static PIE that links may still not run with the user's own flags:
+    # a sanitizer's runtime cannot run in one. Where it can run here, the
+    # probe, built with those flags, must run.
+    if(LINKEDLISTDEMO_LINKS_STATIC_PIE AND NOT (CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR))
+      set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
+      check_cxx_source_runs("${probe}" LINKEDLISTDEMO_RUNS_STATIC_PIE)
+      unset(CMAKE_REQUIRED_LINK_OPTIONS)
+      if(NOT LINKEDLISTDEMO_RUNS_STATIC_PIE)
+        if(static STREQUAL "ON")
+          message(FATAL_ERROR "LINKEDLISTDEMO_STATIC is ON, but a static PIE that links does not run "
+            "with these flags (a sanitizer's runtime, for one, cannot run in a static PIE): "
+            "CMAKE_CXX_FLAGS=\"${CMAKE_CXX_FLAGS}\" CMAKE_EXE_LINKER_FLAGS=\"${CMAKE_EXE_LINKER_FLAGS}\". "
+            "Configure with -DLINKEDLISTDEMO_STATIC=AUTO or OFF.")
+        endif()
+        string(CONCAT link "dynamic, as the toolchain links it: a static PIE links but does not run "
+          "with these flags (a sanitizer's runtime, for one, cannot run in a static PIE)")
+      endif()
+    endif()
+    if(link)
+      # Decided already: the static PIE does not run.
+    elseif(LINKEDLISTDEMO_LINKS_STATIC_PIE)
       # Not through CMake's own PIE support: a -pie after -static-pie would
       # make the program dynamic again.
       target_compile_options(${program} PRIVATE -fPIE)
@@ -142,13 +173,6 @@ function(linkedlistdemo_link family program)
   # start-up to apply it: the probe must run, through the emulator in a cross
   # build, and a C library too old for it fails there. Without an emulator
   # the probe can only link.
-  set(probe "#include <stdexcept>
-int main(int argc, char**) {
-    try {
-        if (argc > 8) { throw std::runtime_error(\"many\"); }
-    } catch (const std::exception&) { return 1; }
-    return 0;
-}")
   set(startup --gc-sections)
   if(NOT WIN32 AND NOT APPLE)
     list(APPEND startup -z,pack-relative-relocs)
@@ -160,11 +184,14 @@ int main(int argc, char**) {
     string(MAKE_C_IDENTIFIER "LINKEDLISTDEMO_RUNS_WITH_${options}" runs)
     # ld only warns about a -z keyword it does not know: "-z KEYWORD ignored".
     check_cxx_source_compiles("${probe}" ${links} FAIL_REGEX "ignored")
-    set(${runs} ${${links}})
+    # A check is skipped when its variable is defined already, so the run
+    # check has a variable of its own, set only by the check.
+    set(usable ${${links}})
     if(${links} AND NOT (CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR))
       check_cxx_source_runs("${probe}" ${runs})
+      set(usable ${${runs}})
     endif()
-    if(${runs})
+    if(usable)
       list(APPEND lean -Wl,${option})
     else()
       list(POP_BACK options)

@@ -7,7 +7,11 @@
 # puts them.
 #
 # cmake -D build=DIR -D prefix=DIR -D program=FILE -D bindir=D -D mandir=D
-#       -D docdir=D -D version=V [-D emulator=WORDS] -P install.cmake
+#       -D docdir=D -D version=V [-D config=CONFIG] [-D emulator=WORDS]
+#       -P install.cmake
+#
+# config: the configuration under test, which a multi-configuration
+# generator (Ninja Multi-Config, Visual Studio, Xcode) must be told.
 #
 # emulator: the command that runs a program of the target, its words joined
 # with "|"; empty for a native build.
@@ -24,7 +28,11 @@ file(REMOVE "${saved}")
 if(EXISTS "${manifest}")
   file(RENAME "${manifest}" "${saved}")
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}"
+set(configuration "")
+if(config)
+  set(configuration --config "${config}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}" ${configuration}
   RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
 file(REMOVE "${manifest}")
 if(EXISTS "${saved}")
