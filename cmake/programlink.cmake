@@ -31,6 +31,9 @@ include(CheckPIESupported)
 set(LINKEDLISTDEMO_STATIC AUTO CACHE STRING
   "Link the program as a static PIE: AUTO (where the toolchain can), ON (or stop), OFF")
 set_property(CACHE LINKEDLISTDEMO_STATIC PROPERTY STRINGS AUTO ON OFF)
+# Off, the program links without the lean start-up: the benchmark measures
+# what it saves.
+option(LINKEDLISTDEMO_LEAN_STARTUP "Drop unused sections and pack the relocations at the link" ON)
 
 # The files a static PIE is made of that this toolchain cannot find, as
 # "A and B"; empty when it finds them all.
@@ -159,6 +162,11 @@ int main(int argc, char**) {
     set_target_properties(${program} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
   message(STATUS "linkedlistdemo: link: ${link}")
+  if(NOT LINKEDLISTDEMO_LEAN_STARTUP)
+    target_link_options(${program} PRIVATE ${options})
+    message(STATUS "linkedlistdemo: lean start-up: none, as LINKEDLISTDEMO_LEAN_STARTUP=${LINKEDLISTDEMO_LEAN_STARTUP} asks")
+    return()
+  endif()
 
   check_cxx_compiler_flag("-ffunction-sections -fdata-sections" LINKEDLISTDEMO_COMPILER_TAKES_SECTIONS)
   set(lean "")
