@@ -45,13 +45,57 @@ googletestcommit=52eb8108c5bdec04579160ae17225d66034bd723
 
 # The absolute path of the git bundle of GoogleTest's repository that stands
 # in for it, checked: BUNDLE if given, else LINKEDLISTDEMO_GOOGLETEST_BUNDLE,
-# else googletest-1.17.0.bundle in ../shared/tools beside the project.
+# else googletest-1.17.0.bundle in ../shared/tools beside the project where
+# it is there; empty where none is given or found, and the build then
+# fetches from the repository itself, over the network.
 googletestbundle() {
-  local bundle=${1:-${LINKEDLISTDEMO_GOOGLETEST_BUNDLE:-$PWD/../shared/tools/googletest-1.17.0.bundle}}
+  local bundle=${1:-${LINKEDLISTDEMO_GOOGLETEST_BUNDLE:-}}
+  if [[ -z $bundle ]]; then
+    bundle=$PWD/../shared/tools/googletest-1.17.0.bundle
+    [[ -f $bundle ]] || return 0
+  fi
   [[ -f $bundle ]] ||
     fail "GoogleTest's bundle not found at $bundle: give it as an argument or in LINKEDLISTDEMO_GOOGLETEST_BUNDLE"
   checksummed "$bundle"
   realpath "$bundle"
+}
+
+# What a failed fetch of GoogleTest's repository means where no bundle
+# stands in for it.
+nobundle="no bundle of GoogleTest's repository was given or found beside the project, so the build fetched $googletesturl itself: this needs a network"
+
+# The archives that the oldest-toolchain gate takes, as "FILE URL SHA-256":
+# the upstream releases, with their published checksums.
+upstreamarchives=(
+  "cmake-3.22.1-linux-x86_64.tar.gz https://github.com/Kitware/CMake/releases/download/v3.22.1/cmake-3.22.1-linux-x86_64.tar.gz 73565c72355c6652e9db149249af36bcab44d9d478c5546fd926e69ad6b43640"
+  "release-1.11.0.tar.gz https://github.com/google/googletest/archive/refs/tags/release-1.11.0.tar.gz b4870bf121ff7795ba20d20bcdd8627b8e088f2d1dab299a031c1034eddc93d5"
+)
+
+# The absolute path of an archive, checked: GIVEN if not empty; else the
+# stand-in STANDIN in ../shared/tools, checked against the SHA256SUMS beside
+# it; else the upstream release UPSTREAM (a file of upstreamarchives) in
+# build/downloads, checked against its published checksum. Where none is
+# there, fails with the URL, the checksum and the command that fetches it.
+archive() {
+  local given=$1 standin=$2 upstream=$3 entry file url sum
+  for entry in "${upstreamarchives[@]}"; do
+    read -r file url sum <<<"$entry"
+    [[ $file == "$upstream" ]] && break
+  done
+  [[ $file == "$upstream" ]] || fail "no upstream archive $upstream is known"
+  if [[ -z $given && -f ../shared/tools/$standin ]]; then
+    given=../shared/tools/$standin
+  elif [[ -z $given ]]; then
+    given=build/downloads/$upstream
+    [[ -f $given ]] || fail "$upstream not found: fetch it from $url, whose SHA-256 is $sum:"$'\n'"  mkdir -p build/downloads && curl -fL -o $given $url && echo '$sum  $given' | sha256sum -c"
+  fi
+  [[ -f $given ]] || fail "$given not found"
+  if [[ $(basename "$given") == "$upstream" ]]; then
+    echo "$sum  $given" | sha256sum --quiet -c - || fail "$given does not have its published SHA-256, $sum"
+  else
+    checksummed "$given"
+  fi
+  realpath "$given"
 }
 
 # Writes to the git config file CONFIG that GoogleTest's repository is read
