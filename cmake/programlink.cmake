@@ -77,7 +77,12 @@ function(linkedlistdemo_link family program)
   set(CMAKE_REQUIRED_QUIET ON)
   set(CMAKE_REQUIRED_FLAGS -fPIE)
   set(options "")
-  set(link "")
+  # A probe runs here, or through the emulator of a cross build; without
+  # one, it can only link.
+  set(canrun TRUE)
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(canrun FALSE)
+  endif()
   # What each link and each start-up option must run: the program's own
   # kind of code, with an exception thrown and caught.
   set(probe "#include <stdexcept>
@@ -100,29 +105,28 @@ int main(int argc, char**) {
     # A static PIE that links may still not run with the user's own flags:
     # a sanitizer's runtime cannot run in one. Where it can run here, the
     # probe, built with those flags, must run.
-    if(LINKEDLISTDEMO_LINKS_STATIC_PIE AND NOT (CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR))
+    set(staticpie ${LINKEDLISTDEMO_LINKS_STATIC_PIE})
+    if(staticpie AND canrun)
       set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
       check_cxx_source_runs("${probe}" LINKEDLISTDEMO_RUNS_STATIC_PIE)
       unset(CMAKE_REQUIRED_LINK_OPTIONS)
-      if(NOT LINKEDLISTDEMO_RUNS_STATIC_PIE)
-        if(static STREQUAL "ON")
-          message(FATAL_ERROR "LINKEDLISTDEMO_STATIC is ON, but a static PIE that links does not run "
-            "with these flags (a sanitizer's runtime, for one, cannot run in a static PIE): "
-            "CMAKE_CXX_FLAGS=\"${CMAKE_CXX_FLAGS}\" CMAKE_EXE_LINKER_FLAGS=\"${CMAKE_EXE_LINKER_FLAGS}\". "
-            "Configure with -DLINKEDLISTDEMO_STATIC=AUTO or OFF.")
-        endif()
-        string(CONCAT link "dynamic, as the toolchain links it: a static PIE links but does not run "
-          "with these flags (a sanitizer's runtime, for one, cannot run in a static PIE)")
-      endif()
+      set(staticpie ${LINKEDLISTDEMO_RUNS_STATIC_PIE})
     endif()
-    if(link)
-      # Decided already: the static PIE does not run.
-    elseif(LINKEDLISTDEMO_LINKS_STATIC_PIE)
+    if(staticpie)
       # Not through CMake's own PIE support: a -pie after -static-pie would
       # make the program dynamic again.
       target_compile_options(${program} PRIVATE -fPIE)
       set(options -static-pie)
       set(link "static PIE, since this toolchain links one")
+    elseif(LINKEDLISTDEMO_LINKS_STATIC_PIE)
+      if(static STREQUAL "ON")
+        message(FATAL_ERROR "LINKEDLISTDEMO_STATIC is ON, but a static PIE that links does not run "
+          "with these flags (a sanitizer's runtime, for one, cannot run in a static PIE): "
+          "CMAKE_CXX_FLAGS=\"${CMAKE_CXX_FLAGS}\" CMAKE_EXE_LINKER_FLAGS=\"${CMAKE_EXE_LINKER_FLAGS}\". "
+          "Configure with -DLINKEDLISTDEMO_STATIC=AUTO or OFF.")
+      endif()
+      string(CONCAT link "dynamic, as the toolchain links it: a static PIE links but does not run "
+        "with these flags (a sanitizer's runtime, for one, cannot run in a static PIE)")
     else()
       linkedlistdemo_missingstatic(missing)
       if(missing)
@@ -178,9 +182,8 @@ int main(int argc, char**) {
     endforeach()
   endif()
   # The packed form is ELF's, and a static PIE relies on the C library's
-  # start-up to apply it: the probe must run, through the emulator in a cross
-  # build, and a C library too old for it fails there. Without an emulator
-  # the probe can only link.
+  # start-up to apply it: the probe must run where it can, and a C library
+  # too old for it fails there.
   set(startup --gc-sections)
   if(NOT WIN32 AND NOT APPLE)
     list(APPEND startup -z,pack-relative-relocs)
@@ -195,7 +198,7 @@ int main(int argc, char**) {
     # A check is skipped when its variable is defined already, so the run
     # check has a variable of its own, set only by the check.
     set(usable ${${links}})
-    if(${links} AND NOT (CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR))
+    if(${links} AND canrun)
       check_cxx_source_runs("${probe}" ${runs})
       set(usable ${${runs}})
     endif()

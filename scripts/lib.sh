@@ -173,18 +173,22 @@ passes() {
   grep "tests passed" "$log"
 }
 
-# Runs the configure preset NAME, then the build and test presets of each
-# BUILD_AND_TEST name (default NAME) in turn, from a fresh build/NAME, as a
-# workflow preset would (only default and debug have a workflow: a workflow
-# preset cannot be limited to a host). The output goes to LOG, shown when a
-# step fails.
+# Runs the configure preset NAME, with the -D ARGUMENTS given, then the
+# build and test presets of each BUILD_AND_TEST name (default NAME) in turn,
+# from a fresh build/NAME, as a workflow preset would (only default and
+# debug have a workflow: a workflow preset cannot be limited to a host). The
+# output goes to LOG, shown when a step fails.
 runpreset() {
   local name=$1 log=$2 each
+  local -a defines=() presets=()
   shift 2
-  (($# > 0)) || set -- "$name"
-  rm -rf --one-file-system "build/$name"
-  cmake --preset "$name" >"$log" 2>&1 || faillog "$log" "the $name configure preset failed"
   for each in "$@"; do
+    if [[ $each == -D* ]]; then defines+=("$each"); else presets+=("$each"); fi
+  done
+  ((${#presets[@]} > 0)) || presets=("$name")
+  rm -rf --one-file-system "build/$name"
+  cmake --preset "$name" "${defines[@]}" >"$log" 2>&1 || faillog "$log" "the $name configure preset failed"
+  for each in "${presets[@]}"; do
     # The build presets choose their own parallel build, as a learner gets it.
     (env -u CMAKE_BUILD_PARALLEL_LEVEL cmake --build --preset "$each" && ctest --preset "$each") >>"$log" 2>&1 ||
       faillog "$log" "the $each build or test preset failed"
