@@ -213,7 +213,10 @@ canaryinputline() {
 compilecommand() {
   local command
   command=$(awk -v file="$(realpath "$2")" '
-    /"command":/ { sub(/^ *"command": "/, ""); sub(/",? *$/, ""); gsub(/\\"/, "\""); command = $0 }
+    /"command":/ {
+      # The JSON string, decoded: \\ is a backslash, \" a quote.
+      sub(/^ *"command": "/, ""); sub(/",? *$/, "")
+      gsub(/\\\\/, "\001"); gsub(/\\"/, "\""); gsub(/\001/, "\\"); command = $0 }
     /"file":/ && index($0, "\"" file "\"") { print command; exit }' "$1/compile_commands.json")
   [[ -n $command ]] || fail "$1 has no compile command for $2"
   echo "$command"

@@ -181,7 +181,11 @@ TEST_P(FailingOutput, StopsTheRunWithTheReportInOneWriteAndStatusOne) {
     const failing& run = GetParam();
     descriptor out;
     switch (run.out) {
-    case device::full: out = harness::openpath("/dev/full", O_WRONLY); break;
+    case device::full:
+#if defined(__linux__)
+        out = harness::openpath("/dev/full", O_WRONLY);
+#endif
+        break;
     case device::closed: break;
     case device::pipewithoutreader: out = harness::makepipe().second; break;
     case device::limitedfile: out = harness::temporaryfile(); break;
@@ -203,7 +207,6 @@ TEST_P(FailingOutput, StopsTheRunWithTheReportInOneWriteAndStatusOne) {
 INSTANTIATE_TEST_SUITE_P(
     Devices, FailingOutput,
     ::testing::Values(
-        failing{"DeviceFull", device::full, RLIM_INFINITY, textreport},
         failing{"Closed", device::closed, RLIM_INFINITY, textreport},
         failing{"ReaderGone", device::pipewithoutreader, RLIM_INFINITY, textreport},
         failing{"ShortFirstLine", device::limitedfile, 100, textreport},
@@ -211,6 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
         failing{"ShortInTheMiddleOfAListLine", device::limitedfile, 190, terminatorreport},
         failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport}),
     capture::byname());
+
+#if defined(__linux__)
+// A device that refuses every write is Linux's alone: /dev/full.
+INSTANTIATE_TEST_SUITE_P(LinuxDevices, FailingOutput,
+                         ::testing::Values(failing{"DeviceFull", device::full, RLIM_INFINITY,
+                                                   textreport}),
+                         capture::byname());
+#endif
 
 TEST(Program, EndsWithStatusZeroWhenTheLastTerminatorFitsExactly) {
     const descriptor out = harness::temporaryfile();

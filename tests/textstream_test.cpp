@@ -244,6 +244,23 @@ int interruptedput(int pipe, const std::string& text) {
     return drained > 0 && static_cast<std::size_t>(drained) < text.size() ? 0 : 4;
 }
 
+// How many bytes the empty pipe holds, found by filling it without
+// blocking; it is empty again afterwards. The reader is non-blocking.
+std::size_t capacityof(int reader, int writer) {
+    const int flags = ::fcntl(writer, F_GETFL);
+    ::fcntl(writer, F_SETFL, flags | O_NONBLOCK);
+    const std::array<char, 512> block{};
+    std::size_t capacity = 0;
+    for (ssize_t count = 0; (count = ::write(writer, block.data(), block.size())) > 0;) {
+        capacity += static_cast<std::size_t>(count);
+    }
+    ::fcntl(writer, F_SETFL, flags);
+    std::array<char, 4096> buffer{};
+    while (::read(reader, buffer.data(), buffer.size()) > 0) {
+    }
+    return capacity;
+}
+
 TEST_F(TextStream, AShortWriteIsAFailureAndIsNotRetried) {
     // At a file-size limit the kernel takes the bytes up to the limit.
     const harness::descriptor file = harness::temporaryfile();
@@ -258,11 +275,11 @@ TEST_F(TextStream, AShortWriteIsAFailureAndIsNotRetried) {
     // An interrupted pipe write is short, and there a retry would succeed.
     const auto [reader, writer] = harness::makepipe();
     ASSERT_EQ(::fcntl(reader.get(), F_SETFL, O_NONBLOCK), 0);
-    const int capacity = ::fcntl(writer.get(), F_SETPIPE_SZ, 4096);
-    ASSERT_GT(capacity, 0);
+    const std::size_t capacity = capacityof(reader.get(), writer.get());
+    ASSERT_GT(capacity, 0U);
     // More than the pipe holds, so that the write blocks; but the rest fits,
     // so that even one retry would take all of it.
-    const std::string text(static_cast<std::size_t>(capacity) * 3 / 2, 'x');
+    const std::string text(capacity * 3 / 2, 'x');
     const int pipe = reader.get();
     EXPECT_EQ(harness::inchild({-1, writer.get(), -1},
                                [pipe, &text] { return interruptedput(pipe, text); }),

@@ -9,13 +9,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,20 +55,40 @@ void descriptor::close() {
     }
 }
 
+namespace {
+
+// Both ends of a pair, closed in a child once it executes another program:
+// only its standard descriptors are meant for it. Plain POSIX, since a
+// descriptor is created without the flag there.
+std::pair<descriptor, descriptor> closedonexec(std::array<int, 2> ends) {
+    std::pair<descriptor, descriptor> pair{descriptor(ends[0]), descriptor(ends[1])};
+    checked(::fcntl(ends[0], F_SETFD, FD_CLOEXEC), "fcntl");
+    checked(::fcntl(ends[1], F_SETFD, FD_CLOEXEC), "fcntl");
+    return pair;
+}
+
+}  // namespace
+
 std::pair<descriptor, descriptor> seqpacketpair() {
     std::array<int, 2> ends{};
-    checked(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()), "socketpair");
-    return {descriptor(ends[0]), descriptor(ends[1])};
+    checked(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), "socketpair");
+    return closedonexec(ends);
 }
 
 std::pair<descriptor, descriptor> makepipe() {
     std::array<int, 2> ends{};
-    checked(::pipe2(ends.data(), O_CLOEXEC), "pipe2");
-    return {descriptor(ends[0]), descriptor(ends[1])};
+    checked(::pipe(ends.data()), "pipe");
+    return closedonexec(ends);
 }
 
 descriptor temporaryfile() {
-    return descriptor(checked(::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600), "open /tmp"));
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
+                       "/linkedlistdemo-test-XXXXXX";
+    descriptor file(checked(::mkstemp(path.data()), "mkstemp"));
+    checked(::unlink(path.c_str()), "unlink");
+    checked(::fcntl(file.get(), F_SETFD, FD_CLOEXEC), "fcntl");
+    return file;
 }
 
 descriptor openpath(const char* path, int flags) {
@@ -121,6 +141,16 @@ child::~child() {
     }
 }
 
+namespace {
+
+// How a child ended, from waitpid's status.
+std::string outcomeof(int status) {
+    return WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                             : "signal " + std::to_string(WTERMSIG(status));
+}
+
+}  // namespace
+
 std::string child::wait() {
     if (!outcome_.empty()) {
         return outcome_;
@@ -131,9 +161,23 @@ std::string child::wait() {
             fail("waitpid");
         }
     }
-    outcome_ = WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
-                                 : "signal " + std::to_string(WTERMSIG(status));
+    outcome_ = outcomeof(status);
     return outcome_;
+}
+
+bool child::ended() {
+    if (!outcome_.empty()) {
+        return true;
+    }
+    int status = 0;
+    const pid_t reaped = ::waitpid(pid_, &status, WNOHANG);
+    if (reaped < 0 && errno != EINTR) {
+        fail("waitpid");
+    }
+    if (reaped == pid_) {
+        outcome_ = outcomeof(status);
+    }
+    return !outcome_.empty();
 }
 
 void child::kill() {
@@ -177,15 +221,7 @@ child startchild(const childsetup& setup, const std::function<int()>& body) {
         }
         ::_exit(status);
     }
-    const auto ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (ended < 0) {
-        const int error = errno;
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        errno = error;
-        fail("pidfd_open");
-    }
-    return {pid, descriptor(ended)};
+    return child(pid);
 }
 
 std::string inchild(const childsetup& setup, const std::function<int()>& body) {
@@ -235,11 +271,14 @@ received readwhilerunning(child& running, int fd, std::size_t most) {
         if (ended && !terminal) {
             break;
         }
-        std::array<pollfd, 2> ready{{{fd, POLLIN, 0}, {running.ended(), POLLIN, 0}}};
-        if (::poll(ready.data(), ended ? 1 : 2, -1) < 0 && errno != EINTR) {
+        // A child's end wakes nothing that poll can wait for in plain POSIX,
+        // so the wait for more output is bounded and the child looked at
+        // after it; the read that follows takes what came before the end.
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, ended ? -1 : 10) < 0 && errno != EINTR) {
             fail("poll");
         }
-        ended = ended || (ready[1].revents & POLLIN) != 0;
+        ended = ended || running.ended();
     }
     checked(::fcntl(fd, F_SETFL, flags), "fcntl");
     return got;

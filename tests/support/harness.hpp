@@ -39,7 +39,8 @@ std::pair<descriptor, descriptor> seqpacketpair();
 // A pipe: read end first.
 std::pair<descriptor, descriptor> makepipe();
 
-// An anonymous regular file, open for reading and writing.
+// An anonymous regular file, open for reading and writing, in TMPDIR (or
+// /tmp), already unlinked.
 descriptor temporaryfile();
 
 // Opens a path such as /dev/null or /dev/full.
@@ -66,18 +67,17 @@ struct childsetup {
 // is killed and reaped when it goes, so that no test leaves one behind.
 class child {
 public:
-    child(int pid, descriptor ended) : pid_(pid), ended_(std::move(ended)) {}
+    explicit child(int pid) : pid_(pid) {}
     child(child&& other) noexcept
-        : pid_(std::exchange(other.pid_, -1)),
-          ended_(std::move(other.ended_)),
-          outcome_(std::move(other.outcome_)) {}
+        : pid_(std::exchange(other.pid_, -1)), outcome_(std::move(other.outcome_)) {}
     child& operator=(child&&) = delete;
     child(const child&) = delete;
     child& operator=(const child&) = delete;
     ~child();
 
-    // Becomes readable once the child has ended.
-    [[nodiscard]] int ended() const { return ended_.get(); }
+    // Whether the child has ended, without waiting: an ended child is
+    // reaped here, and wait then returns how it ended.
+    bool ended();
 
     // Waits for the child and returns how it ended: "exit N" or "signal N".
     std::string wait();
@@ -87,7 +87,6 @@ public:
 
 private:
     int pid_ = -1;
-    descriptor ended_;
     std::string outcome_;
 };
 
