@@ -3,6 +3,7 @@
 
 #include "celllist.hpp"
 
+#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -35,12 +36,21 @@ std::vector<std::int32_t> valuesof(link first) {
     return values;
 }
 
+struct insertion {
+    const char* name;
+    std::size_t position;              // of the cell that the 2 goes behind, in the chain 1, 3
+    std::vector<std::int32_t> values;  // the chain afterwards
+};
+
+void PrintTo(const insertion& inserted, std::ostream* out) {
+    *out << "behind " << inserted.name;
+}
+
 // The chain 1, 3, and a loose cell holding 2 whose next points somewhere
 // wrong, so that an insertion has to set it.
-class CellList : public ::testing::Test {
+class InsertAfter : public ::testing::TestWithParam<insertion> {
 protected:
     void SetUp() override {
-        setup_streams();
         one.value = 1;
         one.next = &three;
         three.value = 3;
@@ -53,37 +63,67 @@ protected:
     cell three;
 };
 
-TEST_F(CellList, InsertAfterTheFirstCellPutsTheCellBetween) {
-    insertafter(&one, &two);
-    EXPECT_EQ(valuesof(&one), (std::vector<std::int32_t>{1, 2, 3}));
-    EXPECT_EQ(three.next, nullptr);
+// Whatever followed the cell now follows the 2: another cell, or the end.
+TEST_P(InsertAfter, PutsTheCellRightBehindIt) {
+    const link a = GetParam().position == 0 ? &one : &three;
+    const link followed = a->next;
+    insertafter(a, &two);
+    EXPECT_EQ(valuesof(&one), GetParam().values);
+    EXPECT_EQ(a->next, &two);
+    EXPECT_EQ(two.next, followed);
 }
 
-TEST_F(CellList, InsertAfterTheLastCellMakesTheCellLast) {
-    insertafter(&three, &two);
-    EXPECT_EQ(valuesof(&one), (std::vector<std::int32_t>{1, 3, 2}));
-    EXPECT_EQ(two.next, nullptr);
+INSTANTIATE_TEST_SUITE_P(CellList, InsertAfter,
+                         ::testing::Values(insertion{"TheFirstCell", 0, {1, 2, 3}},
+                                           insertion{"TheLastCell", 1, {1, 3, 2}}),
+                         capture::byname());
+
+struct printed {
+    const char* name;
+    std::vector<std::int32_t> values;  // of the chain, in order; none: the empty link
+    writes expected;
+};
+
+void PrintTo(const printed& chain, std::ostream* out) {
+    *out << chain.name;
 }
 
-TEST_F(CellList, PrintLinksWritesOneFieldPerCellThenTheTerminator) {
-    EXPECT_EQ(capture::writesof([&] { printlinks(&one); }),
-              (writes{"          1", "          3", "\n"}));
-    insertafter(&one, &two);
-    EXPECT_EQ(capture::writesof([&] { printlinks(&one); }),
-              (writes{"          1", "          2", "          3", "\n"}));
+class PrintLinks : public ::testing::TestWithParam<printed> {
+protected:
+    void SetUp() override { setup_streams(); }
+
+    // The chain of the row's values, in the fixture's cells.
+    link chain() {
+        link first = nullptr;
+        const std::vector<std::int32_t>& values = GetParam().values;
+        for (std::size_t i = values.size(); i-- > 0;) {
+            cells.at(i) = cell{values[i], first};
+            first = &cells.at(i);
+        }
+        return first;
+    }
+
+    std::array<cell, 3> cells;
+};
+
+TEST_P(PrintLinks, WritesOneFieldPerCellThenTheTerminator) {
+    const link first = chain();
+    EXPECT_EQ(capture::writesof([first] { printlinks(first); }), GetParam().expected);
     EXPECT_EQ(column(), 1U);
 }
 
-TEST_F(CellList, PrintLinksOfTheEmptyLinkWritesAnEmptyLine) {
-    EXPECT_EQ(capture::writesof([] { printlinks(nullptr); }), writes{"\n"});
-}
-
-TEST_F(CellList, PrintLinksKeepsEveryValueInItsOwnField) {
-    one.value = std::numeric_limits<std::int32_t>::min();
-    three.value = -5;
-    EXPECT_EQ(capture::writesof([&] { printlinks(&one); }),
-              (writes{"-2147483648", "         -5", "\n"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    CellList, PrintLinks,
+    ::testing::Values(
+        printed{"TwoCells", {1, 3}, {"          1", "          3", "\n"}},
+        printed{"ThreeCells", {1, 2, 3}, {"          1", "          2", "          3", "\n"}},
+        // An empty line.
+        printed{"TheEmptyLink", {}, {"\n"}},
+        // Each value in its own field, however wide it is.
+        printed{"TheWidestValues",
+                {std::numeric_limits<std::int32_t>::min(), -5},
+                {"-2147483648", "         -5", "\n"}}),
+    capture::byname());
 
 TEST(CreateCell, GivesAnEmptyCellWhateverTheMemoryHeld) {
     const std::unique_ptr<cell> made(createcell());

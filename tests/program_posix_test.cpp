@@ -163,7 +163,7 @@ struct failing {
     const char* name;
     device out;
     rlim_t limit;        // the file-size limit, for a limited file
-    const char* report;  // standard error, whole
+    const char* report;  // standard error, whole; none where every write got through
 };
 
 void PrintTo(const failing& run, std::ostream* out) {
@@ -177,7 +177,9 @@ constexpr const char* textreport =
 constexpr const char* terminatorreport =
     "\nraised PROGRAM_ERROR : line terminator not written to standard output\n";
 
-TEST_P(FailingOutput, StopsTheRunWithTheReportInOneWriteAndStatusOne) {
+// A failed write stops the run with status 1 and the report; a file whose
+// limit the whole output just fits is no failure.
+TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     const failing& run = GetParam();
     descriptor out;
     switch (run.out) {
@@ -196,8 +198,10 @@ TEST_P(FailingOutput, StopsTheRunWithTheReportInOneWriteAndStatusOne) {
     const std::string outcome =
         harness::inchild({-1, out.get(), err.get(), run.limit}, harness::execute(program, {}, {}));
 
-    EXPECT_EQ(outcome, "exit 1");
-    EXPECT_EQ(harness::messages(reports.get()), std::vector<std::string>{run.report});
+    const bool failed = run.report != nullptr;
+    EXPECT_EQ(outcome, failed ? "exit 1" : "exit 0");
+    EXPECT_EQ(harness::messages(reports.get()),
+              failed ? std::vector<std::string>{run.report} : std::vector<std::string>{});
     if (run.out == device::limitedfile) {
         // Everything up to the limit got through, and nothing after it.
         EXPECT_EQ(harness::filecontents(out.get()), expected::output().substr(0, run.limit));
@@ -212,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         failing{"ShortFirstLine", device::limitedfile, 100, textreport},
         failing{"FullBeforeAListLine", device::limitedfile, 174, textreport},
         failing{"ShortInTheMiddleOfAListLine", device::limitedfile, 190, terminatorreport},
-        failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport}),
+        failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport},
+        failing{"TheLastTerminatorJustFits", device::limitedfile, 371, nullptr}),
     capture::byname());
 
 #if defined(__linux__)
@@ -222,15 +227,5 @@ INSTANTIATE_TEST_SUITE_P(LinuxDevices, FailingOutput,
                                                    textreport}),
                          capture::byname());
 #endif
-
-TEST(Program, EndsWithStatusZeroWhenTheLastTerminatorFitsExactly) {
-    const descriptor out = harness::temporaryfile();
-    const descriptor err = harness::temporaryfile();
-    const std::string outcome =
-        harness::inchild({-1, out.get(), err.get(), 371}, harness::execute(program, {}, {}));
-    EXPECT_EQ(outcome, "exit 0");
-    EXPECT_EQ(harness::filecontents(out.get()), expected::output());
-    EXPECT_EQ(harness::filecontents(err.get()), "");
-}
 
 }  // namespace

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct split {
     const char* name;
-    std::size_t length;  // of the text given to put_line
-    writes expected;     // the writes it must make, in order
+    std::string line;  // given to put_line
+    writes expected;   // the writes it must make, in order
 };
 
 // A text of the given length whose characters tell their positions apart.
@@ -105,29 +105,27 @@ std::string text(std::size_t length) {
 }
 
 void PrintTo(const split& line, std::ostream* out) {
-    *out << "a text of " << line.length << " characters";
+    *out << "a text of " << line.line.size() << " characters";
 }
 
 class LineSplit : public TextStream, public ::testing::WithParamInterface<split> {};
 
 TEST_P(LineSplit, KeepsTheLast512CharactersWithTheTerminator) {
-    const std::string line = text(GetParam().length);
-    EXPECT_EQ(capture::writesof([&] { put_line(line); }), GetParam().expected);
+    EXPECT_EQ(capture::writesof([] { put_line(GetParam().line); }), GetParam().expected);
     EXPECT_EQ(column(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, LineSplit,
-    ::testing::Values(split{"Empty", 0, {"\n"}}, split{"Short", 38, {text(38) + "\n"}},
-                      split{"Exactly512", 512, {text(512) + "\n"}},
-                      split{"Just513", 513, {"a", text(513).substr(1) + "\n"}},
-                      split{"Long", 2000, {text(1488), text(2000).substr(1488) + "\n"}}),
+    ::testing::Values(split{"Empty", "", {"\n"}},
+                      // One of the program's own lines: one write.
+                      split{"AProgramLine",
+                            "Initial cell values of linked list are",
+                            {"Initial cell values of linked list are\n"}},
+                      split{"Exactly512", text(512), {text(512) + "\n"}},
+                      split{"Just513", text(513), {"a", text(513).substr(1) + "\n"}},
+                      split{"Long", text(2000), {text(1488), text(2000).substr(1488) + "\n"}}),
     capture::byname());
-
-TEST_F(TextStream, PutLineOfAProgramTextIsOneWrite) {
-    EXPECT_EQ(capture::writesof([] { put_line("Initial cell values of linked list are"); }),
-              writes{"Initial cell values of linked list are\n"});
-}
 
 TEST_F(TextStream, PutOfAnEmptyTextWritesNothingAndKeepsTheColumn) {
     // Not even a write of 0 bytes: on a seqpacket socket that is a message
@@ -141,27 +139,43 @@ TEST_F(TextStream, PutOfAnEmptyTextWritesNothingAndKeepsTheColumn) {
     EXPECT_EQ(column(), 5U);
 }
 
-TEST_F(TextStream, TerminateLineCompletesAnUnfinishedLineOnly) {
+struct ending {
+    const char* name;
+    void (*before)();    // what was written before the end of the run
+    std::size_t column;  // where that left the line
+    writes expected;     // all the writes, the end's own included
+};
+
+void PrintTo(const ending& end, std::ostream* out) {
+    *out << end.name;
+}
+
+class TerminateLine : public TextStream, public ::testing::WithParamInterface<ending> {};
+
+// Run twice, as a second end of the run must add nothing either.
+TEST_P(TerminateLine, CompletesAnUnfinishedLineOnly) {
     EXPECT_EQ(capture::writesof([] {
-                  put("The program ended successfully.");
-                  EXPECT_EQ(column(), 32U);
+                  GetParam().before();
+                  EXPECT_EQ(column(), GetParam().column);
                   terminate_line();
                   terminate_line();
               }),
-              (writes{"The program ended successfully.", "\n"}));
+              GetParam().expected);
     EXPECT_EQ(column(), 1U);
 }
 
-TEST_F(TextStream, TerminateLineAfterACompleteLineWritesNothing) {
-    EXPECT_EQ(capture::writesof([] {
-                  put_line("done");
-                  terminate_line();
-                  put(3, 11);
-                  new_line();
-                  terminate_line();
-              }),
-              (writes{"done\n", "          3", "\n"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    After, TerminateLine,
+    ::testing::Values(ending{"TheClosingMessage", [] { put("The program ended successfully."); },
+                             32, writes{"The program ended successfully.", "\n"}},
+                      ending{"ACompleteLine", [] { put_line("done"); }, 1, writes{"done\n"}},
+                      ending{"AListLine",
+                             [] {
+                                 put(3, 11);
+                                 new_line();
+                             },
+                             1, writes{"          3", "\n"}}),
+    capture::byname());
 
 // Runs action where every write fails and returns the message of the
 // devicefailure it raised.
