@@ -91,12 +91,12 @@ class Documentation : public ::testing::TestWithParam<document> {};
 TEST_P(Documentation, ShowsWhatTheProgramWrites) {
     const harness::descriptor out = harness::temporaryfile();
     const harness::descriptor in = harness::openpath("/dev/null", O_RDONLY);
-    // The size limit stops the program at the first byte too many.
-    const std::string outcome = harness::inchild({in.get(), out.get(), -1, 372},
+    harness::child running = harness::startchild({in.get(), out.get(), -1},
                                                  harness::execute(LINKEDLISTDEMO_PROGRAM, {}, {}));
-    const std::string written = harness::filecontents(out.get());
-    ASSERT_LE(written.size(), 371U) << "the program wrote more than its 371 bytes";
-    ASSERT_EQ(outcome, "exit 0");
+    const harness::received got = harness::readfilewhilerunning(running, out.get(), 371);
+    ASSERT_FALSE(got.toomuch) << "the program wrote more than its 371 bytes";
+    ASSERT_EQ(running.wait(), "exit 0");
+    const std::string written = got.text();
     ASSERT_EQ(written.size(), 371U);
 
     const std::string text = readfile(GetParam().path);

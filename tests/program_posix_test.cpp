@@ -80,10 +80,6 @@ struct sink {
         }
     }
 
-    // A file cannot be read as it grows: its size limit stops the child at
-    // the first byte too many instead.
-    [[nodiscard]] rlim_t limit() const { return kind == output::file ? most + 1 : RLIM_INFINITY; }
-
     // Everything written, read while the child runs and up to one byte past
     // the most that can be right. The child's end of a pipe or terminal must
     // be the child's alone by then, so that the output ends with it.
@@ -95,12 +91,7 @@ struct sink {
         case output::pipe:
             writer.close();
             return harness::readwhilerunning(running, reader.get(), most);
-        case output::file: {
-            static_cast<void>(running.wait());
-            harness::received got{{harness::filecontents(writer.get())}, false};
-            got.toomuch = got.parts.front().size() > most;
-            return got;
-        }
+        case output::file: return harness::readfilewhilerunning(running, writer.get(), most);
         case output::terminal: return harness::readwhilerunning(running, terminalmaster, most);
         }
         return {};
@@ -123,10 +114,9 @@ TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
     sink out(run.out, tty);
     const descriptor err = harness::temporaryfile();
 
-    harness::child running =
-        harness::startchild({in, run.out == output::terminal ? tty.slave.get() : out.writer.get(),
-                             err.get(), out.limit()},
-                            harness::execute(program, run.arguments, {}));
+    harness::child running = harness::startchild(
+        {in, run.out == output::terminal ? tty.slave.get() : out.writer.get(), err.get()},
+        harness::execute(program, run.arguments, {}));
     tty.slave.close();
 
     const harness::received written = out.written(running);

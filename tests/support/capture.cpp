@@ -203,17 +203,21 @@ captured textrun(const std::function<int()>& run, std::size_t most) {
     closefd(outfd);
     closefd(errfd);
 #else
-    // In a child of its own, as the program runs once a process; the first
-    // byte past the most fails its write there, so that a run that writes
-    // without end stops instead of filling the disk.
+    // In a child of its own, as the program runs once a process; one that
+    // writes past the most is ended, so that a run that writes without end
+    // stops instead of filling the disk.
     const harness::descriptor out = harness::temporaryfile();
     const harness::descriptor err = harness::temporaryfile();
-    const std::string outcome = harness::inchild({-1, out.get(), err.get(), most + 1}, run);
+    harness::child running = harness::startchild({-1, out.get(), err.get()}, run);
+    const harness::received got = harness::readfilewhilerunning(running, out.get(), most);
+    if (got.toomuch) {
+        throw std::length_error("the run wrote more than its " + std::to_string(most) + " bytes");
+    }
+    const std::string outcome = running.wait();
     if (outcome.rfind("exit ", 0) != 0) {
         throw std::runtime_error("the run ended by " + outcome);
     }
-    captured ran{std::stoi(outcome.substr(5)), harness::filecontents(out.get()),
-                 harness::filecontents(err.get())};
+    captured ran{std::stoi(outcome.substr(5)), got.text(), harness::filecontents(err.get())};
 #endif
     if (ran.out.size() > most) {
         throw std::length_error("the run wrote more than its " + std::to_string(most) + " bytes");

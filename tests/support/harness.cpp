@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -282,6 +283,25 @@ received readwhilerunning(child& running, int fd, std::size_t most) {
     }
     checked(::fcntl(fd, F_SETFL, flags), "fcntl");
     return got;
+}
+
+received readfilewhilerunning(child& running, int fd, std::size_t most) {
+    for (;;) {
+        // Whether it has ended first: what the file holds then is all.
+        const bool ended = running.ended();
+        struct stat file {};
+        checked(::fstat(fd, &file), "fstat");
+        if (static_cast<std::size_t>(file.st_size) > most) {
+            running.kill();
+            return {{filecontents(fd).substr(0, most + 1)}, true};
+        }
+        if (ended) {
+            return {{filecontents(fd)}, false};
+        }
+        if (::poll(nullptr, 0, 10) < 0 && errno != EINTR) {
+            fail("poll");
+        }
+    }
 }
 
 std::function<int()> execute(std::string path, std::vector<std::string> arguments,

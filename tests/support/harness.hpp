@@ -119,6 +119,12 @@ struct received {
 // with toomuch set: the child never outruns the reader.
 received readwhilerunning(child& running, int fd, std::size_t most);
 
+// Reads the regular file at fd, which the child writes to, once the child
+// has ended, and looks at its size every 10 ms while it runs: past most
+// bytes, it ends the child and the reading, with toomuch set. The file has
+// no size limit, which would limit every other file that the child writes.
+received readfilewhilerunning(child& running, int fd, std::size_t most);
+
 // A body for inchild that replaces the child with the program at path, run
 // through the build's emulator where the program is for another machine.
 std::function<int()> execute(std::string path, std::vector<std::string> arguments,
