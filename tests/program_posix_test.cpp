@@ -9,8 +9,21 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -147,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       condition{"StandardInputATerminal", {}, input::terminal, output::socket}),
     capture::byname());
 
-enum class device { full, closed, pipewithoutreader, limitedfile };
+enum class device { full, closed, pipewithoutreader, limitedfile, stalledreader };
 
 struct failing {
     const char* name;
@@ -166,12 +179,85 @@ constexpr const char* textreport =
     "\nraised DEVICE_ERROR : text not completely written to standard output\n";
 constexpr const char* terminatorreport =
     "\nraised PROGRAM_ERROR : line terminator not written to standard output\n";
+constexpr const char* loneterminatorreport =
+    "\nraised DEVICE_ERROR : line terminator not written to standard output\n";
+
+#if defined(__linux__)
+// A datagram socket whose reader takes nothing until its queue is full, so
+// that the next write, the lone line feed after the list 1, 2, 3, waits
+// and fails when its time is up; the reader then empties the queue before
+// the end of the run's own line feed runs out of time, so that it gets
+// through. The queue of a Unix socket that the writer is connected to, and
+// that is not connected back, holds net.unix.max_dgram_qlen datagrams and
+// one more: Linux's default of 10 puts that line feed at write 12. The
+// reader is bound to a name of its own in Linux's abstract namespace.
+struct stalledreader {
+    static constexpr std::size_t queued = 11;        // writes before the line feed
+    static constexpr std::size_t queuedbytes = 338;  // their bytes
+    static constexpr int timeoutms = 300;            // of each write that waits
+
+    descriptor reader;
+    descriptor writer;
+
+    stalledreader() {
+        reader = descriptor(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        writer = descriptor(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        sockaddr_un name{};
+        name.sun_family = AF_UNIX;
+        const std::string abstract = "linkedlistdemo-stalled-" + std::to_string(::getpid());
+        std::copy(abstract.begin(), abstract.end(), std::next(std::begin(name.sun_path)));
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + abstract.size());
+        const timeval timeout{0, static_cast<suseconds_t>(timeoutms) * 1000};
+        // The socket calls take any address as a sockaddr.
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
+        if (::bind(reader.get(), reinterpret_cast<const sockaddr*>(&name), length) != 0 ||
+            ::connect(writer.get(), reinterpret_cast<const sockaddr*>(&name), length) != 0 ||
+            ::setsockopt(writer.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0) {
+            ADD_FAILURE() << "no datagram socket: " << std::strerror(errno);
+        }
+        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+    }
+
+    // What the child wrote: waits until the queue is full, gives the line
+    // feed its time to fail and half the next one's, then empties it.
+    std::vector<std::string> take(harness::child& running) const {
+        std::ifstream setting("/proc/sys/net/unix/max_dgram_qlen");
+        std::size_t length = 0;
+        setting >> length;
+        EXPECT_EQ(length + 1, queued) << "net.unix.max_dgram_qlen is not Linux's default";
+        for (int waited = 0; !full(); waited += 10) {
+            if (waited > 10000 || running.ended()) {
+                ADD_FAILURE() << "the queue did not fill";
+                return {};
+            }
+            ::poll(nullptr, 0, 10);
+        }
+        ::poll(nullptr, 0, timeoutms * 3 / 2);
+        std::vector<std::string> taken = harness::messages(reader.get());
+        static_cast<void>(running.wait());
+        for (std::string& later : harness::messages(reader.get())) {
+            taken.push_back(std::move(later));
+        }
+        return taken;
+    }
+
+    // Whether the reader's queue is full: then the writer cannot write.
+    [[nodiscard]] bool full() const {
+        pollfd writable{writer.get(), POLLOUT, 0};
+        return ::poll(&writable, 1, 0) == 0;
+    }
+};
+#endif
 
 // A failed write stops the run with status 1 and the report; a file whose
 // limit the whole output just fits is no failure.
 TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     const failing& run = GetParam();
     descriptor out;
+#if defined(__linux__)
+    std::optional<stalledreader> stalled;
+#endif
     switch (run.out) {
     case device::full:
 #if defined(__linux__)
@@ -181,12 +267,25 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     case device::closed: break;
     case device::pipewithoutreader: out = harness::makepipe().second; break;
     case device::limitedfile: out = harness::temporaryfile(); break;
+    case device::stalledreader:
+#if defined(__linux__)
+        stalled.emplace();
+        out = std::move(stalled->writer);
+#endif
+        break;
     }
     // Standard error keeps each write apart: the report is one write.
     const auto [reports, err] = harness::seqpacketpair();
 
-    const std::string outcome =
-        harness::inchild({-1, out.get(), err.get(), run.limit}, harness::execute(program, {}, {}));
+    harness::child running = harness::startchild({-1, out.get(), err.get(), run.limit},
+                                                 harness::execute(program, {}, {}));
+    std::vector<std::string> written;
+#if defined(__linux__)
+    if (stalled) {
+        written = stalled->take(running);
+    }
+#endif
+    const std::string outcome = running.wait();
 
     const bool failed = run.report != nullptr;
     EXPECT_EQ(outcome, failed ? "exit 1" : "exit 0");
@@ -196,6 +295,18 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
         // Everything up to the limit got through, and nothing after it.
         EXPECT_EQ(harness::filecontents(out.get()), expected::output().substr(0, run.limit));
     }
+#if defined(__linux__)
+    if (run.out == device::stalledreader) {
+        // Every write before the failed line feed, then the end of the run's
+        // own, which completes that line: the list 1, 2, 3.
+        EXPECT_EQ(written.size(), stalledreader::queued + 1);
+        std::string text;
+        for (const std::string& write : written) {
+            text += write;
+        }
+        EXPECT_EQ(text, expected::output().substr(0, stalledreader::queuedbytes + 1));
+    }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,10 +322,14 @@ INSTANTIATE_TEST_SUITE_P(
     capture::byname());
 
 #if defined(__linux__)
-// A device that refuses every write is Linux's alone: /dev/full.
+// Linux's alone: a device that refuses every write, /dev/full; and a lone
+// line feed that fails once, on a queue as long as Linux's, while the end
+// of the run's own gets through.
 INSTANTIATE_TEST_SUITE_P(LinuxDevices, FailingOutput,
                          ::testing::Values(failing{"DeviceFull", device::full, RLIM_INFINITY,
-                                                   textreport}),
+                                                   textreport},
+                                           failing{"ALoneLineFeedFailsOnce", device::stalledreader,
+                                                   RLIM_INFINITY, loneterminatorreport}),
                          capture::byname());
 #endif
 
