@@ -4,6 +4,7 @@
 // The real program, started as a user would start it, on POSIX kernel
 // objects: seqpacket sockets, pipes, pseudo-terminals, /dev/full, closed
 // descriptors and file-size limits, in a forked child.
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,7 +14,6 @@
 #include <termios.h>
 #include <unistd.h>
 #if defined(__linux__)
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -289,8 +289,21 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
 
     const bool failed = run.report != nullptr;
     EXPECT_EQ(outcome, failed ? "exit 1" : "exit 0");
-    EXPECT_EQ(harness::messages(reports.get()),
-              failed ? std::vector<std::string>{run.report} : std::vector<std::string>{});
+    std::vector<std::string> reported = harness::messages(reports.get());
+#if defined(LINKEDLISTDEMO_COVERAGE)
+    // Under the file-size limit, a coverage build's profile cannot be
+    // written at the exit, and the coverage runtime says so after the
+    // program's own report: only its lines are left out.
+    if (run.out == device::limitedfile) {
+        reported.erase(std::remove_if(reported.begin(), reported.end(),
+                                      [](const std::string& said) {
+                                          return said.rfind("libgcov profiling error:", 0) == 0 ||
+                                                 said.rfind("profiling:", 0) == 0;
+                                      }),
+                       reported.end());
+    }
+#endif
+    EXPECT_EQ(reported, failed ? std::vector<std::string>{run.report} : std::vector<std::string>{});
     if (run.out == device::limitedfile) {
         // Everything up to the limit got through, and nothing after it.
         EXPECT_EQ(harness::filecontents(out.get()), expected::output().substr(0, run.limit));
