@@ -269,8 +269,9 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     case device::limitedfile: out = harness::temporaryfile(); break;
     case device::stalledreader:
 #if defined(__linux__)
+        // The reader looks at the writer's end too, to see the queue full.
         stalled.emplace();
-        out = std::move(stalled->writer);
+        out = descriptor(::fcntl(stalled->writer.get(), F_DUPFD_CLOEXEC, 0));
 #endif
         break;
     }
