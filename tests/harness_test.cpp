@@ -15,7 +15,7 @@ namespace {
 TEST(Harness, AChildWhoseBodyThrowsEndsThereAndRunsNothingElse) {
     // Had the exception reached the test runner in the child, the child would
     // go on running tests, and each would write its name to this socket.
-    const auto [reader, writer] = harness::seqpacketpair();
+    const auto [reader, writer] = harness::messagepair();
     const std::string outcome = harness::inchild({-1, writer.get(), writer.get()}, []() -> int {
         throw std::runtime_error("thrown in the child");
     });

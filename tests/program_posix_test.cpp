@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // The real program, started as a user would start it, on POSIX kernel
-// objects: seqpacket sockets, pipes, pseudo-terminals, /dev/full, closed
+// objects: message sockets, pipes, pseudo-terminals, /dev/full, closed
 // descriptors and file-size limits, in a forked child.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,17 +14,6 @@
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
-#if defined(__linux__)
-#include <cerrno>
-#include <cstddef>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#endif
 
 #include <gtest/gtest.h>
 
@@ -86,7 +76,7 @@ struct sink {
 
     sink(output how, const terminal& tty) : kind(how) {
         switch (kind) {
-        case output::socket: std::tie(reader, writer) = harness::seqpacketpair(); break;
+        case output::socket: std::tie(reader, writer) = harness::messagepair(); break;
         case output::pipe: std::tie(reader, writer) = harness::makepipe(); break;
         case output::file: writer = harness::temporaryfile(); break;
         case output::terminal: terminalmaster = tty.master.get(); break;
@@ -160,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       condition{"StandardInputATerminal", {}, input::terminal, output::socket}),
     capture::byname());
 
-enum class device { full, closed, pipewithoutreader, limitedfile, stalledreader };
+enum class device { full, closed, pipewithoutreader, limitedfile, failingwrite };
 
 struct failing {
     const char* name;
@@ -182,82 +172,22 @@ constexpr const char* terminatorreport =
 constexpr const char* loneterminatorreport =
     "\nraised DEVICE_ERROR : line terminator not written to standard output\n";
 
-#if defined(__linux__)
-// A datagram socket whose reader takes nothing until its queue is full, so
-// that the next write, the lone line feed after the list 1, 2, 3, waits
-// and fails when its time is up; the reader then empties the queue before
-// the end of the run's own line feed runs out of time, so that it gets
-// through. The queue of a Unix socket that the writer is connected to, and
-// that is not connected back, holds net.unix.max_dgram_qlen datagrams and
-// one more: Linux's default of 10 puts that line feed at write 12. The
-// reader is bound to a name of its own in Linux's abstract namespace.
-struct stalledreader {
-    static constexpr std::size_t queued = 11;        // writes before the line feed
-    static constexpr std::size_t queuedbytes = 338;  // their bytes
-    static constexpr int timeoutms = 300;            // of each write that waits
-
-    descriptor reader;
-    descriptor writer;
-
-    stalledreader() {
-        reader = descriptor(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-        writer = descriptor(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-        sockaddr_un name{};
-        name.sun_family = AF_UNIX;
-        const std::string abstract = "linkedlistdemo-stalled-" + std::to_string(::getpid());
-        std::copy(abstract.begin(), abstract.end(), std::next(std::begin(name.sun_path)));
-        const auto length =
-            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + abstract.size());
-        const timeval timeout{0, static_cast<suseconds_t>(timeoutms) * 1000};
-        // The socket calls take any address as a sockaddr.
-        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
-        if (::bind(reader.get(), reinterpret_cast<const sockaddr*>(&name), length) != 0 ||
-            ::connect(writer.get(), reinterpret_cast<const sockaddr*>(&name), length) != 0 ||
-            ::setsockopt(writer.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0) {
-            ADD_FAILURE() << "no datagram socket: " << std::strerror(errno);
-        }
-        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
-    }
-
-    // What the child wrote: waits until the queue is full, gives the line
-    // feed its time to fail and half the next one's, then empties it.
-    std::vector<std::string> take(harness::child& running) const {
-        std::ifstream setting("/proc/sys/net/unix/max_dgram_qlen");
-        std::size_t length = 0;
-        setting >> length;
-        EXPECT_EQ(length + 1, queued) << "net.unix.max_dgram_qlen is not Linux's default";
-        for (int waited = 0; !full(); waited += 10) {
-            if (waited > 10000 || running.ended()) {
-                ADD_FAILURE() << "the queue did not fill";
-                return {};
-            }
-            ::poll(nullptr, 0, 10);
-        }
-        ::poll(nullptr, 0, timeoutms * 3 / 2);
-        std::vector<std::string> taken = harness::messages(reader.get());
-        static_cast<void>(running.wait());
-        for (std::string& later : harness::messages(reader.get())) {
-            taken.push_back(std::move(later));
-        }
-        return taken;
-    }
-
-    // Whether the reader's queue is full: then the writer cannot write.
-    [[nodiscard]] bool full() const {
-        pollfd writable{writer.get(), POLLOUT, 0};
-        return ::poll(&writable, 1, 0) == 0;
-    }
-};
-#endif
+// The program whose one write to standard output, counted from 1, fails
+// without writing: its own objects, with a stand-in for the stream's contact
+// with the system (tests/support/failingwrite.cpp).
+const char* const failingwrite = LINKEDLISTDEMO_FAILINGWRITE;
+// The lone line feed after the list 1, 2, 3 is write 12: the 11 before it
+// hold 338 bytes.
+constexpr std::size_t loneterminator = 12;
+constexpr std::size_t beforeloneterminator = 338;
 
 // A failed write stops the run with status 1 and the report; a file whose
 // limit the whole output just fits is no failure.
 TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     const failing& run = GetParam();
     descriptor out;
-#if defined(__linux__)
-    std::optional<stalledreader> stalled;
-#endif
+    // Where the run's writes are seen one by one.
+    descriptor writes;
     switch (run.out) {
     case device::full:
 #if defined(__linux__)
@@ -267,25 +197,18 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     case device::closed: break;
     case device::pipewithoutreader: out = harness::makepipe().second; break;
     case device::limitedfile: out = harness::temporaryfile(); break;
-    case device::stalledreader:
-#if defined(__linux__)
-        // The reader looks at the writer's end too, to see the queue full.
-        stalled.emplace();
-        out = descriptor(::fcntl(stalled->writer.get(), F_DUPFD_CLOEXEC, 0));
-#endif
-        break;
+    case device::failingwrite: std::tie(writes, out) = harness::messagepair(); break;
     }
     // Standard error keeps each write apart: the report is one write.
-    const auto [reports, err] = harness::seqpacketpair();
+    const auto [reports, err] = harness::messagepair();
 
-    harness::child running = harness::startchild({-1, out.get(), err.get(), run.limit},
-                                                 harness::execute(program, {}, {}));
-    std::vector<std::string> written;
-#if defined(__linux__)
-    if (stalled) {
-        written = stalled->take(running);
-    }
-#endif
+    const bool failing = run.out == device::failingwrite;
+    harness::child running = harness::startchild(
+        {-1, out.get(), err.get(), run.limit},
+        harness::execute(failing ? failingwrite : program, {},
+                         failing ? std::vector<std::string>{"LINKEDLISTDEMO_FAILING_WRITE=" +
+                                                            std::to_string(loneterminator)}
+                                 : std::vector<std::string>{}));
     const std::string outcome = running.wait();
 
     const bool failed = run.report != nullptr;
@@ -309,18 +232,17 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
         // Everything up to the limit got through, and nothing after it.
         EXPECT_EQ(harness::filecontents(out.get()), expected::output().substr(0, run.limit));
     }
-#if defined(__linux__)
-    if (run.out == device::stalledreader) {
+    if (failing) {
         // Every write before the failed line feed, then the end of the run's
         // own, which completes that line: the list 1, 2, 3.
-        EXPECT_EQ(written.size(), stalledreader::queued + 1);
+        const std::vector<std::string> written = harness::messages(writes.get());
+        EXPECT_EQ(written.size(), loneterminator);
         std::string text;
         for (const std::string& write : written) {
             text += write;
         }
-        EXPECT_EQ(text, expected::output().substr(0, stalledreader::queuedbytes + 1));
+        EXPECT_EQ(text, expected::output().substr(0, beforeloneterminator + 1));
     }
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,18 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
         failing{"FullBeforeAListLine", device::limitedfile, 174, textreport},
         failing{"ShortInTheMiddleOfAListLine", device::limitedfile, 190, terminatorreport},
         failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport},
-        failing{"TheLastTerminatorJustFits", device::limitedfile, 371, nullptr}),
+        failing{"TheLastTerminatorJustFits", device::limitedfile, 371, nullptr},
+        failing{"ALoneLineFeedFailsOnce", device::failingwrite, RLIM_INFINITY,
+                loneterminatorreport}),
     capture::byname());
 
 #if defined(__linux__)
-// Linux's alone: a device that refuses every write, /dev/full; and a lone
-// line feed that fails once, on a queue as long as Linux's, while the end
-// of the run's own gets through.
+// Linux's alone: a device that refuses every write, /dev/full.
 INSTANTIATE_TEST_SUITE_P(LinuxDevices, FailingOutput,
                          ::testing::Values(failing{"DeviceFull", device::full, RLIM_INFINITY,
-                                                   textreport},
-                                           failing{"ALoneLineFeedFailsOnce", device::stalledreader,
-                                                   RLIM_INFINITY, loneterminatorreport}),
+                                                   textreport}),
                          capture::byname());
 #endif
 

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     capture::byname());
 
 TEST_F(TextStream, PutOfAnEmptyTextWritesNothingAndKeepsTheColumn) {
-    // Not even a write of 0 bytes: on a seqpacket socket that is a message
+    // Not even a write of 0 bytes: on a message socket that is a message
     // of its own, which a reader may take for the end of the stream.
     EXPECT_EQ(capture::writesof([] {
                   put("ab");

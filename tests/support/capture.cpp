@@ -153,7 +153,7 @@ std::vector<std::string> writesof(const std::function<void()>& action) {
     // write shows as an empty message and not as the end. It does not block:
     // code that writes without end fails its write once the socket is full,
     // instead of waiting for a reader that never comes.
-    const auto [reader, writer] = harness::seqpacketpair();
+    const auto [reader, writer] = harness::messagepair();
     if (::fcntl(writer.get(), F_SETFL, O_NONBLOCK) < 0) {
         throw std::system_error(errno, std::generic_category(), "fcntl");
     }

@@ -24,7 +24,7 @@ inline constexpr const char* newline = "\n";
 #endif
 
 // Runs action with standard output going to a channel that keeps each write
-// apart, untranslated: a SOCK_SEQPACKET socket pair on POSIX, a message-mode
+// apart, untranslated: a message socket pair on POSIX, a message-mode
 // named pipe on Windows. Returns each write it made. Standard output is
 // restored before an exception from action is passed on. On POSIX, action's
 // writes fail once the socket is full, and then writesof throws

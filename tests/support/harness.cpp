@@ -70,9 +70,15 @@ std::pair<descriptor, descriptor> closedonexec(std::array<int, 2> ends) {
 
 }  // namespace
 
-std::pair<descriptor, descriptor> seqpacketpair() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
+const int messagekind = SOCK_SEQPACKET;
+#else
+const int messagekind = SOCK_DGRAM;
+#endif
+
+std::pair<descriptor, descriptor> messagepair() {
     std::array<int, 2> ends{};
-    checked(::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), "socketpair");
+    checked(::socketpair(AF_UNIX, messagekind, 0, ends.data()), "socketpair");
     return closedonexec(ends);
 }
 
@@ -240,8 +246,8 @@ std::string received::text() const {
 received readwhilerunning(child& running, int fd, std::size_t most) {
     int type = 0;
     socklen_t length = sizeof type;
-    const bool seqpacket =
-        ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_SEQPACKET;
+    const bool message =
+        ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == messagekind;
     // A terminal's last bytes may reach its master after the child has ended;
     // only EIO, once its other side is closed, says that there is no more.
     const bool terminal = ::isatty(fd) != 0;
@@ -253,7 +259,7 @@ received readwhilerunning(child& running, int fd, std::size_t most) {
     std::array<char, 8192> buffer{};
     for (bool ended = false;;) {
         const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count > 0 || (count == 0 && seqpacket)) {
+        if (count > 0 || (count == 0 && message)) {
             got.parts.emplace_back(buffer.data(), static_cast<std::size_t>(count));
             total += static_cast<std::size_t>(count);
             if (total > most) {

@@ -32,9 +32,15 @@ private:
     int fd_ = -1;
 };
 
-// A SOCK_SEQPACKET socket pair: each write to one end arrives at the other as
-// one message, so the messages show exactly how the bytes were split.
-std::pair<descriptor, descriptor> seqpacketpair();
+// A socket pair that keeps each write to one end as one message at the
+// other, so the messages show exactly how the bytes were split: the socket
+// type is messagekind.
+std::pair<descriptor, descriptor> messagepair();
+
+// SOCK_SEQPACKET where AF_UNIX has it (Linux and the BSDs); elsewhere, as on
+// macOS, SOCK_DGRAM, whose AF_UNIX form keeps the boundaries too and is
+// reliable.
+extern const int messagekind;
 
 // A pipe: read end first.
 std::pair<descriptor, descriptor> makepipe();
@@ -49,7 +55,7 @@ descriptor openpath(const char* path, int flags);
 // Everything in a regular file, from its start.
 std::string filecontents(int fd);
 
-// The messages waiting on a seqpacket socket, read while its peer is still
+// The messages waiting on a message socket, read while its peer is still
 // open: a read of 0 bytes is then an empty message, kept as an empty string,
 // never the end of the stream. Throws std::logic_error if the peer is gone.
 std::vector<std::string> messages(int fd);
@@ -104,9 +110,9 @@ child startchild(const childsetup& setup, const std::function<int()>& body);
 // ended.
 std::string inchild(const childsetup& setup, const std::function<int()>& body);
 
-// What a child wrote to a pipe, a seqpacket socket or a terminal.
+// What a child wrote to a pipe, a message socket or a terminal.
 struct received {
-    std::vector<std::string> parts;  // each read; on a seqpacket socket, each write
+    std::vector<std::string> parts;  // each read; on a message socket, each write
     bool toomuch = false;            // more came than the most that can be right
 
     [[nodiscard]] std::string text() const;
@@ -114,7 +120,7 @@ struct received {
 
 // Reads fd while the child runs, until its output ends: the end of the
 // stream, a terminal's other side gone (EIO), or on a pipe or socket nothing
-// left once the child has ended. A write of 0 bytes on a seqpacket socket is
+// left once the child has ended. A write of 0 bytes on a message socket is
 // kept as an empty part. One byte past most ends the child and the reading,
 // with toomuch set: the child never outruns the reader.
 received readwhilerunning(child& running, int fd, std::size_t most);
