@@ -159,7 +159,7 @@ int main(int argc, char**) {
     endif()
   endif()
   if(NOT WIN32 AND NOT options STREQUAL "-static-pie")
-    check_pie_supported(LANGUAGES CXX OUTPUT_VARIABLE said)
+    check_pie_supported(LANGUAGES CXX)
     if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
       string(APPEND link "; not a PIE: this toolchain links none")
     endif()

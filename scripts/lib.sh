@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
 #
-# What several gates do. A gate sources this first; it then runs in the
-# project's root, with the gate's name in $gate for its messages.
+# What several gates do. CTest starts each gate in a folder of its own, its
+# WORKING_DIRECTORY under the ci build, with the gate's name and that folder
+# in the environment (scripts/CMakeLists.txt). A gate sources this first: its
+# folder is emptied and kept in $work, and the gate then runs in the
+# project's root, with its name in $gate for its messages.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-gate=${gate:-$(basename "$0")}
 
 fail() {
   echo "$gate: $*" >&2
@@ -20,13 +21,14 @@ faillog() {
   fail "$@"
 }
 
-# A fresh folder of the gate's own: every gate builds under build/gates.
-gatefolder() {
-  local folder=$PWD/build/gates/${1:-$gate}
-  rm -rf --one-file-system "$folder"
-  mkdir -p "$folder"
-  echo "$folder"
-}
+gate=${LINKEDLISTDEMO_GATE:-$(basename "$0")}
+work=${LINKEDLISTDEMO_GATE_FOLDER:-}
+# Run by hand, a gate would empty whatever folder it was started in.
+[[ -n $work && $PWD == "$work" ]] || fail "a gate runs under CTest: ctest --preset ci -R '^$gate\$'"
+# A read-only folder of an earlier run must go too.
+chmod -R u+w . 2>/dev/null || true
+find . -mindepth 1 -maxdepth 1 -exec rm -rf --one-file-system {} +
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Fails unless FILE matches its line in the SHA256SUMS beside it, where
 # there is one.
@@ -39,23 +41,24 @@ checksummed() {
   fi
 }
 
-# GoogleTest as the tests fetch it where none is installed.
-googletesturl=https://github.com/google/googletest.git
-googletestcommit=52eb8108c5bdec04579160ae17225d66034bd723
+# GoogleTest's repository and the commit that the tests fetch where none is
+# installed, as tests/CMakeLists.txt pins them.
+googletesturl=$(sed -n 's/^ *GIT_REPOSITORY \([^ )]*\).*/\1/p' tests/CMakeLists.txt)
+googletestcommit=$(sed -n 's/^ *GIT_TAG \([0-9a-f]\{40\}\).*/\1/p' tests/CMakeLists.txt)
+[[ -n $googletesturl && -n $googletestcommit ]] || fail "tests/CMakeLists.txt pins no GoogleTest"
 
 # The absolute path of the git bundle of GoogleTest's repository that stands
-# in for it, checked: BUNDLE if given, else LINKEDLISTDEMO_GOOGLETEST_BUNDLE,
-# else googletest-1.17.0.bundle in ../shared/tools beside the project where
-# it is there; empty where none is given or found, and the build then
-# fetches from the repository itself, over the network.
+# in for it, checked: LINKEDLISTDEMO_GOOGLETEST_BUNDLE if given, else
+# googletest-1.17.0.bundle in ../shared/tools beside the project where it is
+# there; empty where none is given or found, and the build then fetches from
+# the repository itself, over the network.
 googletestbundle() {
-  local bundle=${1:-${LINKEDLISTDEMO_GOOGLETEST_BUNDLE:-}}
+  local bundle=${LINKEDLISTDEMO_GOOGLETEST_BUNDLE:-}
   if [[ -z $bundle ]]; then
     bundle=$PWD/../shared/tools/googletest-1.17.0.bundle
     [[ -f $bundle ]] || return 0
   fi
-  [[ -f $bundle ]] ||
-    fail "GoogleTest's bundle not found at $bundle: give it as an argument or in LINKEDLISTDEMO_GOOGLETEST_BUNDLE"
+  [[ -f $bundle ]] || fail "GoogleTest's bundle not found at $bundle (LINKEDLISTDEMO_GOOGLETEST_BUNDLE)"
   checksummed "$bundle"
   realpath "$bundle"
 }
@@ -63,40 +66,6 @@ googletestbundle() {
 # What a failed fetch of GoogleTest's repository means where no bundle
 # stands in for it.
 nobundle="no bundle of GoogleTest's repository was given or found beside the project, so the build fetched $googletesturl itself: this needs a network"
-
-# The archives that the oldest-toolchain gate takes, as "FILE URL SHA-256":
-# the upstream releases, with their published checksums.
-upstreamarchives=(
-  "cmake-3.22.1-linux-x86_64.tar.gz https://github.com/Kitware/CMake/releases/download/v3.22.1/cmake-3.22.1-linux-x86_64.tar.gz 73565c72355c6652e9db149249af36bcab44d9d478c5546fd926e69ad6b43640"
-  "release-1.11.0.tar.gz https://github.com/google/googletest/archive/refs/tags/release-1.11.0.tar.gz b4870bf121ff7795ba20d20bcdd8627b8e088f2d1dab299a031c1034eddc93d5"
-)
-
-# The absolute path of an archive, checked: GIVEN if not empty; else the
-# stand-in STANDIN in ../shared/tools, checked against the SHA256SUMS beside
-# it; else the upstream release UPSTREAM (a file of upstreamarchives) in
-# build/downloads, checked against its published checksum. Where none is
-# there, fails with the URL, the checksum and the command that fetches it.
-archive() {
-  local given=$1 standin=$2 upstream=$3 entry file url sum
-  for entry in "${upstreamarchives[@]}"; do
-    read -r file url sum <<<"$entry"
-    [[ $file == "$upstream" ]] && break
-  done
-  [[ $file == "$upstream" ]] || fail "no upstream archive $upstream is known"
-  if [[ -z $given && -f ../shared/tools/$standin ]]; then
-    given=../shared/tools/$standin
-  elif [[ -z $given ]]; then
-    given=build/downloads/$upstream
-    [[ -f $given ]] || fail "$upstream not found: fetch it from $url, whose SHA-256 is $sum:"$'\n'"  mkdir -p build/downloads && curl -fL -o $given $url && echo '$sum  $given' | sha256sum -c"
-  fi
-  [[ -f $given ]] || fail "$given not found"
-  if [[ $(basename "$given") == "$upstream" ]]; then
-    echo "$sum  $given" | sha256sum --quiet -c - || fail "$given does not have its published SHA-256, $sum"
-  else
-    checksummed "$given"
-  fi
-  realpath "$given"
-}
 
 # Writes to the git config file CONFIG that GoogleTest's repository is read
 # from the bundle at BUNDLE, a path as the git that reads CONFIG sees it.
@@ -115,14 +84,6 @@ fetchedpinned() {
     fail "GoogleTest in $1 was not fetched from $googletesturl"
 }
 
-# The native build in FOLDER with the tests, as the README's test command
-# makes it, made where it has no tests yet.
-nativebuild() {
-  if [[ ! -f $1/tests/CTestTestfile.cmake ]]; then
-    cmake -S . -B "$1" -DLINKEDLISTDEMO_TESTS=ON >/dev/null && cmake --build "$1" --parallel >/dev/null
-  fi
-}
-
 # Fails if the build output in LOG shows a warning of the compiler or of
 # CMake; WHAT names the build.
 nowarnings() {
@@ -137,61 +98,60 @@ copytracked() {
   git ls-files -z | xargs -0 cp --parents -t "$1"
 }
 
-# The version that the build read from the release notes.
-versionof() {
-  local version
-  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt")
-  [[ -n $version ]] || fail "$1 has no version in its cache"
-  echo "$version"
+# The value of the cache entry NAME in the build in FOLDER.
+cached() {
+  sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
 }
 
 # Fails unless the build in FOLDER was configured by the CMake CMAKE.
 configuredby() {
-  local used
-  used=$(sed -n 's/^CMAKE_COMMAND:INTERNAL=//p' "$1/CMakeCache.txt")
-  [[ $used -ef $2 ]] || fail "$1 was configured by ${used:-no CMake}, not by $2"
+  [[ $(cached "$1" CMAKE_COMMAND) -ef $2 ]] || fail "$1 was configured by $(cached "$1" CMAKE_COMMAND), not by $2"
 }
 
-# Fails if CTest's output in LOG shows a skipped test.
+# Fails unless CTest's JUnit report REPORT holds at least one test, none of
+# them skipped or disabled: CTest's own count, whatever its log says.
 noneskipped() {
-  if grep -E '\*\*\*Skipped|Not Run|\[  SKIPPED \]' "$1" >&2; then
-    fail "tests were skipped: $1"
-  fi
+  local suite
+  suite=$(tr -s '\n\t' '  ' <"$1" | grep -o '<testsuite [^>]*>') || fail "no CTest report at $1"
+  [[ $suite == *' skipped="0"'* && $suite == *' disabled="0"'* && $suite != *' tests="0"'* ]] ||
+    fail "tests were skipped or none ran: $suite"
 }
 
-# The names of the tests that "ctest -N" lists on standard input, sorted.
+# The names of the tests of the build in FOLDER, or that "ctest -N" lists
+# on standard input, sorted.
 testnames() {
-  grep -E '^ +Test +#' | sed -e 's/^[^:]*: //' -e 's/  # GetParam.*//' | sort
+  if (($# > 0)); then ctest --test-dir "$1" -N; else cat; fi |
+    sed -n -e 's/^ *Test *#[0-9]*: //' -e 's/  # GetParam.*//p' | sort
 }
 
 # Runs the tests of the build in FOLDER: none found, or any skipped, fails
-# as a failing test does. The summary line goes to standard output.
+# as a failing test does.
 passes() {
-  local log=$1/ctest.log
-  ctest --test-dir "$1" --output-on-failure --no-tests=error >"$log" 2>&1 || faillog "$log" "tests failed in $1"
-  noneskipped "$log"
-  grep "tests passed" "$log"
+  ctest --test-dir "$1" --output-on-failure --no-tests=error --output-junit junit.xml >"$1/ctest.log" 2>&1 ||
+    faillog "$1/ctest.log" "tests failed in $1"
+  noneskipped "$1/junit.xml"
 }
 
-# Runs the configure preset NAME, with the -D ARGUMENTS given, then the
-# build and test presets of each BUILD_AND_TEST name (default NAME) in turn,
-# from a fresh build/NAME, as a workflow preset would (only default and
-# debug have a workflow: a workflow preset cannot be limited to a host). The
-# output goes to LOG, shown when a step fails.
+# Runs the configure preset NAME afresh, with the -D ARGUMENTS given, then
+# the build and test presets of each BUILD_AND_TEST name (default NAME) in
+# turn, as a workflow preset would (only default and debug have a workflow:
+# a workflow preset cannot be limited to a host). No test may be skipped.
+# The output goes to $work/NAME.log, shown when a step fails.
 runpreset() {
-  local name=$1 log=$2 each
+  local name=$1 log=$work/$1.log each
   local -a defines=() presets=()
-  shift 2
+  shift
   for each in "$@"; do
     if [[ $each == -D* ]]; then defines+=("$each"); else presets+=("$each"); fi
   done
   ((${#presets[@]} > 0)) || presets=("$name")
-  rm -rf --one-file-system "build/$name"
-  cmake --preset "$name" "${defines[@]}" >"$log" 2>&1 || faillog "$log" "the $name configure preset failed"
+  cmake --preset "$name" --fresh "${defines[@]}" >"$log" 2>&1 || faillog "$log" "the $name configure preset failed"
   for each in "${presets[@]}"; do
     # The build presets choose their own parallel build, as a learner gets it.
-    (env -u CMAKE_BUILD_PARALLEL_LEVEL cmake --build --preset "$each" && ctest --preset "$each") >>"$log" 2>&1 ||
+    (env -u CMAKE_BUILD_PARALLEL_LEVEL cmake --build --preset "$each" &&
+      ctest --preset "$each" --no-tests=error --output-junit "$work/$each.junit.xml") >>"$log" 2>&1 ||
       faillog "$log" "the $each build or test preset failed"
+    noneskipped "$work/$each.junit.xml"
   done
 }
 
@@ -203,57 +163,45 @@ putlineof() {
   echo "$symbol"
 }
 
-# Fails unless put_line in PROGRAM checks a stack canary.
-canaryinputline() {
-  objdump -d --no-show-raw-insn --disassemble="$(putlineof "$1")" "$1" | grep -q '__stack_chk_fail' ||
-    fail "the program's own put_line in $1 has no stack canary check"
+# Runs SOURCE's own compile command in the build in FOLDER again, without
+# its output and with the ARGUMENTS given in place of SOURCE (default
+# SOURCE itself).
+compileagain() {
+  cmake -D "build=$1" -D "source=$PWD/$2" -D "arguments=${*:3}" -P scripts/compileagain.cmake
 }
 
-# The compile command of SOURCE in the build in FOLDER, as the build runs it.
-compilecommand() {
-  local command
-  command=$(awk -v file="$(realpath "$2")" '
-    /"command":/ {
-      # The JSON string, decoded: \\ is a backslash, \" a quote.
-      sub(/^ *"command": "/, ""); sub(/",? *$/, "")
-      gsub(/\\\\/, "\001"); gsub(/\\"/, "\""); gsub(/\001/, "\\"); command = $0 }
-    /"file":/ && index($0, "\"" file "\"") { print command; exit }' "$1/compile_commands.json")
-  [[ -n $command ]] || fail "$1 has no compile command for $2"
-  echo "$command"
-}
-
-# The macros that SOURCE's own compile command in the build in FOLDER
-# defines: the command run again with -dM -E.
-macrosof() {
-  local command
-  command=$(compilecommand "$1" "$2")
-  # The command ends in "-o OBJECT -c SOURCE".
-  eval "${command% -o *} -dM -E $2"
-}
-
-# Fails unless the program's own code in the build in FOLDER, as its compile
-# command makes it, is hardened: the C library fortifies at LEVEL, the C++
-# library checks (_GLIBCXX_ASSERTIONS), a frame too big for one page is
-# probed (stack-clash protection), and on x86-64 the object is marked for
-# IBT and the shadow stack (CET). The compile command is run again on the
-# same source with -dM -E for the macros, and on a probe source for the
-# stack probes.
-ownhardening() {
-  local build=$1 level=$2 command macros probe
-  macros=$(macrosof "$build" src/textstream.cpp)
-  command=$(compilecommand "$build" src/textstream.cpp)
+# Fails unless the program in the build in FOLDER is hardened, read off
+# what was built: checksec finds full RELRO, a stack canary, NX and PIE; and
+# since a static program carries the C library's canary check whatever its
+# own code does, the program's own code is read too: the C library
+# fortifies at LEVEL and the C++ library checks (the macros of
+# textstream.cpp's own compile command, run again with -dM -E), put_line
+# checks a canary, a frame too big for one page is probed under the same
+# command (stack-clash protection), and the object is marked for IBT and
+# the shadow stack (CET).
+hardened() {
+  local build=$1 level=$2 report relro canary nx pie macros probe
+  report=$(checksec --output=csv --file="$build/linkedlistdemo")
+  IFS=, read -r relro canary nx pie _ <<<"$report"
+  for found in "$relro:Full RELRO" "$canary:Canary found" "$nx:NX enabled" "$pie:PIE enabled"; do
+    [[ ${found%%:*} == "${found#*:}" ]] || fail "$build/linkedlistdemo has '${found%%:*}', not '${found#*:}'"
+  done
+  macros=$(compileagain "$build" src/textstream.cpp -dM -E src/textstream.cpp)
   grep -qx "#define __USE_FORTIFY_LEVEL $level" <<<"$macros" ||
     fail "$build: the program's code is fortified at level $(sed -n 's/^#define __USE_FORTIFY_LEVEL //p' <<<"$macros"), not $level"
   grep -q "^#define _GLIBCXX_ASSERTIONS" <<<"$macros" || fail "$build: the program's code has no _GLIBCXX_ASSERTIONS"
-  probe=$build/CMakeFiles/stackprobe
+  probe=$work/stackprobe-$(basename "$build")
   mkdir -p "$probe"
   echo 'void take(char*); void big() { char frame[1 << 16]; take(frame); }' >"$probe/probe.cpp"
-  eval "${command% -o *} -fno-lto -c $probe/probe.cpp -o $probe/probe.o"
+  compileagain "$build" src/textstream.cpp -fno-lto -c "$probe/probe.cpp" -o "$probe/probe.o"
   objdump -d "$probe/probe.o" | grep -qE 'or[q]? +\$0x0,\(%rsp\)' ||
     fail "$build: a big frame is not probed: no stack-clash protection"
   readelf -n "$build/CMakeFiles/linkedlistdemo_core.dir/src/textstream.cpp.o" | grep -q 'x86 feature: IBT, SHSTK' ||
     fail "$build: textstream's object is not marked for IBT and SHSTK: no CET"
-  canaryinputline "$build/linkedlistdemo"
+  objdump -d --no-show-raw-insn --disassemble="$(putlineof "$build/linkedlistdemo")" "$build/linkedlistdemo" |
+    grep -q '__stack_chk_fail' || fail "the program's own put_line in $build has no stack canary check"
+  echo "$build: $report; the program's own code has a canary in put_line, fortify $level," \
+    "_GLIBCXX_ASSERTIONS, stack-clash probes and CET"
 }
 
 # The README's command N, as it is written there: 1 builds and runs the
@@ -284,8 +232,8 @@ readmecommands() {
     cd "$tree"
     bash -c "set -e; $run >output" >log 2>&1 || faillog log "the README's build-and-run command failed"
     [[ $(wc -c <output) -eq 371 ]] || fail "the program wrote $(wc -c <output) bytes, not 371"
-    bash -c "set -e; $test --no-tests=error" >>log 2>&1 || faillog log "the README's test command failed"
-    noneskipped log
-    grep "tests passed" log
+    bash -c "set -e; $test --no-tests=error --output-junit junit.xml" >>log 2>&1 ||
+      faillog log "the README's test command failed"
+    noneskipped build/junit.xml
   )
 }
