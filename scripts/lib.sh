@@ -42,10 +42,10 @@ checksummed() {
 }
 
 # GoogleTest's repository and the commit that the tests fetch where none is
-# installed, as tests/CMakeLists.txt pins them.
-googletesturl=$(sed -n 's/^ *GIT_REPOSITORY \([^ )]*\).*/\1/p' tests/CMakeLists.txt)
-googletestcommit=$(sed -n 's/^ *GIT_TAG \([0-9a-f]\{40\}\).*/\1/p' tests/CMakeLists.txt)
-[[ -n $googletesturl && -n $googletestcommit ]] || fail "tests/CMakeLists.txt pins no GoogleTest"
+# installed, as cmake/googletest.cmake pins them.
+googletesturl=$(sed -n "s/^set(linkedlistdemo_googletest_repository \([^ )]*\))$/\1/p" cmake/googletest.cmake)
+googletestcommit=$(sed -n "s/^set(linkedlistdemo_googletest_commit \([0-9a-f]\{40\}\))$/\1/p" cmake/googletest.cmake)
+[[ -n $googletesturl && -n $googletestcommit ]] || fail "cmake/googletest.cmake pins no GoogleTest"
 
 # The absolute path of the git bundle of GoogleTest's repository that stands
 # in for it, checked: LINKEDLISTDEMO_GOOGLETEST_BUNDLE if given, else

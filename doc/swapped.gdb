@@ -1,0 +1,23 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+#
+# The insertion with its two assignments swapped, as the README's "Breaking
+# it yourself" asks: stops in insertafter and shows the chains from a and
+# from c before each assignment and after the second, then ends the program,
+# whose last list line would never end:
+#   gdb -q -batch -x doc/swapped.gdb build/debug/linkedlistdemo
+set filename-display basename
+set debuginfod enabled off
+source doc/chain.py
+break insertafter
+run
+print a
+print c
+next
+print a
+print c
+next
+print a
+print c
+set confirm off
+kill

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// The exercises: three more operations on a chain of cells, each written in
+// a file of its own beside this one. doc/exercises.md says what each must do
+// and how to test it; answers/ holds one way to write each.
+#pragma once
+
+#include "celllist.hpp"
+
+namespace linkedlistdemo {
+
+// Exercise 1. Links the cell c in front of the chain that first starts:
+// afterwards first links to c, and c->next is the cell that was first (the
+// empty link when the chain was empty). The link to the first cell itself
+// changes, which is why first comes by reference, and why insertafter,
+// which changes only a cell's next, cannot do this.
+void insertfront(link& first, link c);
+
+// Exercise 2. Unlinks the cell that follows the cell a from the chain, so
+// that a->next is the cell after it, and returns a link to the removed
+// cell, whose next is then the empty link; returns the empty link, and
+// changes nothing, when a is the last cell. a must not be the empty link.
+// The removed cell is not freed.
+link removeafter(link a);
+
+// Exercise 3, if you like. Links the cell c, whose next is the empty link,
+// at the end of the chain that first starts; when the chain is empty, first
+// becomes c.
+void insertlast(link& first, link c);
+
+}  // namespace linkedlistdemo

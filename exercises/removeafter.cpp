@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// Exercise 2: write removeafter here (exercises.hpp says what it must do).
+
+#include "exercises.hpp"
+
+namespace linkedlistdemo {
+
+link removeafter(link a) {
+    // Your code: keep a link to the cell after a, link a past it, and hand
+    // it back on its own. And what if a is the last cell?
+    static_cast<void>(a);
+    return nullptr;
+}
+
+}  // namespace linkedlistdemo
