@@ -7,7 +7,6 @@
 // Linked with the program's own objects in place of the real contact, it
 // fails the same write in every run, however busy the machine is: no
 // kernel object fails exactly one write and takes the next.
-#include <csignal>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -25,19 +24,14 @@ bool writewhole(int descriptor, const char* data, std::size_t size) noexcept {
 
 }  // namespace
 
-void setup() {
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
-}
+// Its runs write to sockets whose readers stay: no signal to ignore.
+void setup() {}
 
 bool write_output(const char* data, std::size_t size) noexcept {
     static const char* const failing = std::getenv("LINKEDLISTDEMO_FAILING_WRITE");
     static const long failed = failing != nullptr ? std::strtol(failing, nullptr, 10) : 0;
     static long count = 0;
-    if (++count == failed) {
-        return false;
-    }
-    return writewhole(STDOUT_FILENO, data, size);
+    return ++count != failed && writewhole(STDOUT_FILENO, data, size);
 }
 
 bool write_error(const char* data, std::size_t size) noexcept {
