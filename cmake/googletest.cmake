@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 #
 # GoogleTest, for the tests and the exercises: found installed, else
-# fetched at a pinned commit. Where it can be neither, this sets
-# linkedlistdemo_nogoogletest to what to do instead, for the including file
-# to stop with: an error raised here would come under a call stack. A cross build, or a build against libc++,
+# fetched at a pinned commit. A cross build, or a build against libc++,
 # builds it from sources that fit its compiler and C++ library instead: no
-# installed copy fits there.
+# installed copy fits there. Where it can be had in none of these ways, this
+# sets linkedlistdemo_nogoogletest to what to do instead, for the including
+# file to stop with: an error raised here would come under a call stack.
 
 # The repository and the commit of GoogleTest 1.17.0 that are fetched, the
 # commit written out so that what is fetched is what was checked: a tag can

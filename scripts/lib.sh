@@ -117,6 +117,16 @@ noneskipped() {
     fail "tests were skipped or none ran: $suite"
 }
 
+# Fails unless CTest's JUnit report REPORT shows each TEST given run and
+# passed.
+ranandpassed() {
+  local report=$1 test
+  shift
+  for test in "$@"; do
+    grep -q "<testcase name=\"$test\" [^>]*status=\"run\"" "$report" || fail "$test did not run and pass"
+  done
+}
+
 # The names of the tests of the build in FOLDER, or that "ctest -N" lists
 # on standard input, sorted.
 testnames() {
@@ -163,9 +173,8 @@ putlineof() {
   echo "$symbol"
 }
 
-# Runs SOURCE's own compile command in the build in FOLDER again, without
-# its output and with the ARGUMENTS given in place of SOURCE (default
-# SOURCE itself).
+# Runs SOURCE's own compile command in the build in FOLDER again, with the
+# ARGUMENTS given in place of its "-o OBJECT -c SOURCE".
 compileagain() {
   cmake -D "build=$1" -D "source=$PWD/$2" -D "arguments=${*:3}" -P scripts/compileagain.cmake
 }
