@@ -14,23 +14,42 @@
 namespace linkedlistdemo {
 namespace {
 
-// A new cell holding value, linked to nothing.
-link cellof(std::int32_t value) {
-    const link made = createcell();
-    made->value = value;
-    return made;
-}
-
-// A chain of new cells holding the values, in order.
-link chainof(std::initializer_list<std::int32_t> values) {
-    link first = nullptr;
-    link* end = &first;
-    for (const std::int32_t value : values) {
-        *end = cellof(value);
-        end = &(*end)->next;
+// Makes the cells of a test, and frees every one of them when the test
+// ends, whatever the code under test did with their links.
+class chains : public ::testing::Test {
+protected:
+    // A new cell holding value, linked to nothing.
+    link cellof(std::int32_t value) {
+        const link made = createcell();
+        made->value = value;
+        cells.push_back(made);
+        return made;
     }
-    return first;
-}
+
+    // A chain of new cells holding the values, in order.
+    link chainof(std::initializer_list<std::int32_t> values) {
+        link first = nullptr;
+        link* end = &first;
+        for (const std::int32_t value : values) {
+            *end = cellof(value);
+            end = &(*end)->next;
+        }
+        return first;
+    }
+
+    void TearDown() override {
+        for (const link made : cells) {
+            delete made;
+        }
+    }
+
+private:
+    std::vector<link> cells;
+};
+
+using InsertFront = chains;
+using RemoveAfter = chains;
+using InsertLast = chains;
 
 // The values of the chain from first; a chain that does not end within
 // eight cells, as a cell that links to itself never does, fails the test.
@@ -48,7 +67,7 @@ std::vector<std::int32_t> valuesfrom(link first) {
 
 using values = std::vector<std::int32_t>;
 
-TEST(InsertFront, PutsTheCellBeforeTheFirstOne) {
+TEST_F(InsertFront, PutsTheCellBeforeTheFirstOne) {
     link first = chainof({1, 3});
     const link c = cellof(2);
     insertfront(first, c);
@@ -57,14 +76,14 @@ TEST(InsertFront, PutsTheCellBeforeTheFirstOne) {
         << "the new cell must link to the cell that was first";
 }
 
-TEST(InsertFront, MakesTheOnlyCellOfAnEmptyChain) {
+TEST_F(InsertFront, MakesTheOnlyCellOfAnEmptyChain) {
     link first = nullptr;
     const link c = cellof(2);
     insertfront(first, c);
     EXPECT_EQ(valuesfrom(first), (values{2})) << "an empty chain must become the new cell alone";
 }
 
-TEST(RemoveAfter, UnlinksTheNextCellAndHandsItBack) {
+TEST_F(RemoveAfter, UnlinksTheNextCellAndHandsItBack) {
     const link first = chainof({1, 2, 3});
     const link second = first->next;
     EXPECT_EQ(removeafter(first), second) << "removeafter must return a link to the removed cell";
@@ -72,20 +91,20 @@ TEST(RemoveAfter, UnlinksTheNextCellAndHandsItBack) {
     EXPECT_EQ(second->next, nullptr) << "the removed cell must link to nothing";
 }
 
-TEST(RemoveAfter, ChangesNothingAfterTheLastCell) {
+TEST_F(RemoveAfter, ChangesNothingAfterTheLastCell) {
     const link first = chainof({1, 2});
     EXPECT_EQ(removeafter(first->next), nullptr)
         << "after the last cell there is nothing to remove";
     EXPECT_EQ(valuesfrom(first), (values{1, 2}));
 }
 
-TEST(InsertLast, PutsTheCellAfterTheLastOne) {
+TEST_F(InsertLast, PutsTheCellAfterTheLastOne) {
     link first = chainof({1, 2});
     insertlast(first, cellof(3));
     EXPECT_EQ(valuesfrom(first), (values{1, 2, 3})) << "the last cell must link to the new cell";
 }
 
-TEST(InsertLast, MakesTheOnlyCellOfAnEmptyChain) {
+TEST_F(InsertLast, MakesTheOnlyCellOfAnEmptyChain) {
     link first = nullptr;
     const link c = cellof(3);
     insertlast(first, c);

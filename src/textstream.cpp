@@ -50,17 +50,12 @@ void put(std::string_view text) {
 }
 
 void put(std::int32_t number, fieldwidth width) {
-    // The buffers are not cleared first: only the bytes set are written, and
-    // clearing them would cost a run more than all its own work.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-    std::array<char, longestimage> image;
+    std::array<char, longestimage> image{};
     // Cannot fail: every 32-bit number fits in the image.
     const auto converted = std::to_chars(image.data(), image.data() + image.size(), number);
     const auto length = static_cast<std::size_t>(converted.ptr - image.data());
-
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
     std::array<char, std::max<std::size_t>(std::numeric_limits<fieldwidth>::max(), longestimage)>
-        field;
+        field{};
     const std::size_t padding = width > length ? width - length : 0;
     std::fill_n(field.begin(), padding, ' ');
     std::copy_n(image.begin(), length, field.begin() + static_cast<std::ptrdiff_t>(padding));
@@ -74,9 +69,7 @@ void put_line(std::string_view text) {
         put(text.substr(0, text.size() - linetail));
         text.remove_prefix(text.size() - linetail);
     }
-    // Not cleared, as in put.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-    std::array<char, linetail + 1> line;
+    std::array<char, linetail + 1> line{};
     std::copy(text.begin(), text.end(), line.begin());
     line.at(text.size()) = terminator;
 

@@ -53,8 +53,16 @@ INSTANTIATE_TEST_SUITE_P(EachCell, HeapExhausted,
                          capture::byname());
 
 TEST(Demonstration, MakesExactlyThreeAllocations) {
-    const capture::captured run = runfailingfrom(4);
-    EXPECT_EQ(run.status, 0);
+    // The run's own status on failure; on success, the number of
+    // allocations it made, so that the count leaves the child it ran in.
+    const capture::captured run = capture::textrun(
+        [] {
+            failingnew::failfrom(0);
+            const int status = demonstrate();
+            return status != 0 ? -status : static_cast<int>(failingnew::allocations());
+        },
+        capture::ontextdevice(expected::output()).size());
+    EXPECT_EQ(run.status, 3) << "the allocations of a complete run";
     EXPECT_EQ(run.out, capture::ontextdevice(expected::output()));
     EXPECT_EQ(run.err, "");
 }

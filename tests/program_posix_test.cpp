@@ -259,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
                 loneterminatorreport}),
     capture::byname());
 
+// The stand-in is the program but for the write it is told to fail: told
+// none, on a pipe whose reader has gone, it fails and reports as the
+// program does, with its set-up, rather than dying of SIGPIPE.
+TEST(FailingWriteStandIn, KeepsTheProgramsSetUp) {
+    const descriptor out = harness::makepipe().second;
+    const auto [reports, err] = harness::messagepair();
+    harness::child running = harness::startchild({-1, out.get(), err.get(), RLIM_INFINITY},
+                                                 harness::execute(failingwrite, {}, {}));
+    EXPECT_EQ(running.wait(), "exit 1");
+    EXPECT_EQ(harness::messages(reports.get()), std::vector<std::string>{textreport});
+}
+
 #if defined(__linux__)
 // Linux's alone: a device that refuses every write, /dev/full.
 INSTANTIATE_TEST_SUITE_P(LinuxDevices, FailingOutput,

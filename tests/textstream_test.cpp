@@ -199,12 +199,9 @@ TEST_F(TextStream, AFailedWriteTellsTextFromTerminatorAndKeepsTheColumn) {
     EXPECT_EQ(column(), 4U);
 }
 
-#ifdef _WIN32
-TEST_F(TextStream, AShortWriteIsAFailureAndIsNotRetried) {
-    GTEST_SKIP() << "not under Windows: a short write is made with a file-size limit or with a "
-                    "POSIX signal that interrupts a pipe write";
-}
-#else
+// POSIX's alone: a short write is made with a file-size limit or with a
+// signal that interrupts a pipe write.
+#ifndef _WIN32
 // For a child: runs the put and ends with 0 when it raised the text failure
 // and kept the column at 1, 2 when it raised another failure, 3 when it did
 // not raise at all.

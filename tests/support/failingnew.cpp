@@ -24,10 +24,15 @@ void failfrom(std::size_t n) {
     made = 0;
 }
 
+std::size_t allocations() {
+    return made;
+}
+
 }  // namespace failingnew
 
 void* operator new(std::size_t size) {
-    if (failingnew::firstfailing != 0 && ++failingnew::made >= failingnew::firstfailing) {
+    ++failingnew::made;
+    if (failingnew::firstfailing != 0 && failingnew::made >= failingnew::firstfailing) {
         throw std::bad_alloc();
     }
     void* memory = std::malloc(size == 0 ? 1 : size);

@@ -17,4 +17,7 @@ inline constexpr unsigned char fill = 0xA5;
 // std::bad_alloc. 0 lets every allocation through again.
 void failfrom(std::size_t n);
 
+// The allocations tried since the last failfrom.
+std::size_t allocations();
+
 }  // namespace failingnew

@@ -1,41 +1,45 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// The stream's contact with the operating system as the program makes it,
-// but for one write to standard output, which fails without writing
-// anything: the one that LINKEDLISTDEMO_FAILING_WRITE counts to, from 1.
-// Linked with the program's own objects in place of the real contact, it
-// fails the same write in every run, however busy the machine is: no
-// kernel object fails exactly one write and takes the next.
+// The C library's write as the program calls it, but for one write to
+// standard output, which fails without writing anything: the one that
+// LINKEDLISTDEMO_FAILING_WRITE counts to, from 1. Linked into the program's
+// own objects, entry and set-up, this definition is the one the program's
+// calls reach; every other write goes on to the C library's. So the same
+// write fails in every run, however busy the machine is: no kernel object
+// fails exactly one write and takes the next.
+#include <cerrno>
 #include <cstdlib>
 
+#include <dlfcn.h>
 #include <unistd.h>
-
-#include "textstream_platform.hpp"
-
-namespace linkedlistdemo::platform {
 
 namespace {
 
-bool writewhole(int descriptor, const char* data, std::size_t size) noexcept {
-    const ssize_t written = ::write(descriptor, data, size);
-    return written >= 0 && static_cast<std::size_t>(written) == size;
+using writefunction = ssize_t (*)(int, const void*, std::size_t);
+
+// The definition that this one hides.
+writefunction systemwrite() {
+    // dlsym hands every symbol back as a pointer to data.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    static const auto found = reinterpret_cast<writefunction>(::dlsym(RTLD_NEXT, "write"));
+    if (found == nullptr) {
+        std::abort();
+    }
+    return found;
 }
 
 }  // namespace
 
-// Its runs write to sockets whose readers stay: no signal to ignore.
-void setup() {}
-
-bool write_output(const char* data, std::size_t size) noexcept {
+// The C library names its parameters with reserved names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" ssize_t write(int descriptor, const void* data, std::size_t size) {
     static const char* const failing = std::getenv("LINKEDLISTDEMO_FAILING_WRITE");
     static const long failed = failing != nullptr ? std::strtol(failing, nullptr, 10) : 0;
     static long count = 0;
-    return ++count != failed && writewhole(STDOUT_FILENO, data, size);
+    if (descriptor == STDOUT_FILENO && ++count == failed) {
+        errno = EIO;
+        return -1;
+    }
+    return systemwrite()(descriptor, data, size);
 }
-
-bool write_error(const char* data, std::size_t size) noexcept {
-    return writewhole(STDERR_FILENO, data, size);
-}
-
-}  // namespace linkedlistdemo::platform

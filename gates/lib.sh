@@ -3,9 +3,12 @@
 #
 # What several gates do. CTest starts each gate in a folder of its own, its
 # WORKING_DIRECTORY under the ci build, with the gate's name and that folder
-# in the environment (scripts/CMakeLists.txt). A gate sources this first: its
-# folder is emptied and kept in $work, and the gate then runs in the
-# project's root, with its name in $gate for its messages.
+# in the environment (gates/CMakeLists.txt). A gate sources this first: its
+# folder is emptied and kept in $work, the project's tracked files, as they
+# stand in its work tree, are copied to $work/tree, and the gate then runs
+# there, with its name in $gate for its messages. A gate builds only in its
+# copy, or elsewhere in $work: a contributor's own build folders, and any
+# file that git does not track, are neither read nor written.
 set -euo pipefail
 
 fail() {
@@ -28,7 +31,31 @@ work=${LINKEDLISTDEMO_GATE_FOLDER:-}
 # A read-only folder of an earlier run must go too.
 chmod -R u+w . 2>/dev/null || true
 find . -mindepth 1 -maxdepth 1 -exec rm -rf --one-file-system {} +
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# The project's work tree, which the gate only reads from, and the ci build
+# that runs the gates.
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ci=${work%/gates/*}
+# The README's native build, which the native gate makes once for the gates
+# that compare with it.
+native=$ci/gates/native/tree/build
+# What fetched tools are kept in, for the next run.
+downloads=$ci/downloads
+
+# Copies the tracked files, as they stand in the work tree, into FOLDER.
+copytracked() {
+  mkdir -p "$1"
+  local into
+  into=$(cd "$1" && pwd)
+  git -C "$project" ls-files -z | (cd "$project" && xargs -0 cp --parents -t "$into")
+}
+
+copytracked "$work/tree"
+cd "$work/tree"
+# A repository of the copy's own, so that git lists and searches exactly the
+# tracked files here too.
+git init --quiet
+git add --all
 
 # Fails unless FILE matches its line in the SHA256SUMS beside it, where
 # there is one.
@@ -55,7 +82,7 @@ googletestcommit=$(sed -n "s/^set(linkedlistdemo_googletest_commit \([0-9a-f]\{4
 googletestbundle() {
   local bundle=${LINKEDLISTDEMO_GOOGLETEST_BUNDLE:-}
   if [[ -z $bundle ]]; then
-    bundle=$PWD/../shared/tools/googletest-1.17.0.bundle
+    bundle=$project/../shared/tools/googletest-1.17.0.bundle
     [[ -f $bundle ]] || return 0
   fi
   [[ -f $bundle ]] || fail "GoogleTest's bundle not found at $bundle (LINKEDLISTDEMO_GOOGLETEST_BUNDLE)"
@@ -90,12 +117,6 @@ nowarnings() {
   if grep -E 'warning:|CMake (Deprecation )?Warning' "$1" >&2; then
     fail "$2 warns"
   fi
-}
-
-# Copies the tracked files, as a fresh clone has them, into FOLDER.
-copytracked() {
-  mkdir -p "$1"
-  git ls-files -z | xargs -0 cp --parents -t "$1"
 }
 
 # The value of the cache entry NAME in the build in FOLDER.
@@ -165,52 +186,10 @@ runpreset() {
   done
 }
 
-# The symbol of put_line in PROGRAM, as NM (default nm) lists it.
-putlineof() {
-  local symbol
-  symbol=$("${2:-nm}" "$1" | awk '$2 ~ /^[Tt]$/ && $3 ~ /put_line/ && !found++ { print $3 }')
-  [[ -n $symbol ]] || fail "$1 has no put_line"
-  echo "$symbol"
-}
-
 # Runs SOURCE's own compile command in the build in FOLDER again, with the
 # ARGUMENTS given in place of its "-o OBJECT -c SOURCE".
 compileagain() {
-  cmake -D "build=$1" -D "source=$PWD/$2" -D "arguments=${*:3}" -P scripts/compileagain.cmake
-}
-
-# Fails unless the program in the build in FOLDER is hardened, read off
-# what was built: checksec finds full RELRO, a stack canary, NX and PIE; and
-# since a static program carries the C library's canary check whatever its
-# own code does, the program's own code is read too: the C library
-# fortifies at LEVEL and the C++ library checks (the macros of
-# textstream.cpp's own compile command, run again with -dM -E), put_line
-# checks a canary, a frame too big for one page is probed under the same
-# command (stack-clash protection), and the object is marked for IBT and
-# the shadow stack (CET).
-hardened() {
-  local build=$1 level=$2 report relro canary nx pie macros probe
-  report=$(checksec --output=csv --file="$build/linkedlistdemo")
-  IFS=, read -r relro canary nx pie _ <<<"$report"
-  for found in "$relro:Full RELRO" "$canary:Canary found" "$nx:NX enabled" "$pie:PIE enabled"; do
-    [[ ${found%%:*} == "${found#*:}" ]] || fail "$build/linkedlistdemo has '${found%%:*}', not '${found#*:}'"
-  done
-  macros=$(compileagain "$build" src/textstream.cpp -dM -E src/textstream.cpp)
-  grep -qx "#define __USE_FORTIFY_LEVEL $level" <<<"$macros" ||
-    fail "$build: the program's code is fortified at level $(sed -n 's/^#define __USE_FORTIFY_LEVEL //p' <<<"$macros"), not $level"
-  grep -q "^#define _GLIBCXX_ASSERTIONS" <<<"$macros" || fail "$build: the program's code has no _GLIBCXX_ASSERTIONS"
-  probe=$work/stackprobe-$(basename "$build")
-  mkdir -p "$probe"
-  echo 'void take(char*); void big() { char frame[1 << 16]; take(frame); }' >"$probe/probe.cpp"
-  compileagain "$build" src/textstream.cpp -fno-lto -c "$probe/probe.cpp" -o "$probe/probe.o"
-  objdump -d "$probe/probe.o" | grep -qE 'or[q]? +\$0x0,\(%rsp\)' ||
-    fail "$build: a big frame is not probed: no stack-clash protection"
-  readelf -n "$build/CMakeFiles/linkedlistdemo_core.dir/src/textstream.cpp.o" | grep -q 'x86 feature: IBT, SHSTK' ||
-    fail "$build: textstream's object is not marked for IBT and SHSTK: no CET"
-  objdump -d --no-show-raw-insn --disassemble="$(putlineof "$build/linkedlistdemo")" "$build/linkedlistdemo" |
-    grep -q '__stack_chk_fail' || fail "the program's own put_line in $build has no stack canary check"
-  echo "$build: $report; the program's own code has a canary in put_line, fortify $level," \
-    "_GLIBCXX_ASSERTIONS, stack-clash probes and CET"
+  cmake -D "build=$1" -D "source=$PWD/$2" -D "arguments=${*:3}" -P gates/compileagain.cmake
 }
 
 # The README's command N, as it is written there: 1 builds and runs the
