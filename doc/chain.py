@@ -9,6 +9,11 @@
 # debugger's character set has no "→" (a locale that is not UTF-8), the
 # arrow is "->".
 #
+# And a command, draw LINK..., that draws the links it is given and the
+# cells they reach, as the README draws them: each cell once, as
+# [value|•] or [value|/] (the empty link), with an arrow from each link to
+# the cell it points at.
+#
 #   gdb:  source doc/chain.py
 #   lldb: command script import doc/chain.py
 
@@ -34,6 +39,19 @@ def chain(link, isempty, address, value, following, arrow):
     return (" %s " % arrow).join(drawn)
 
 
+# The drawing where the character set has no box-drawing characters.
+PLAIN = str.maketrans("═║╔╗╚╝╠╣╦╩╬▲▶•", "=|+++++++++^>*")
+
+
+def drawnfor(charset, drawn):
+    """The drawing in characters that the character set can show."""
+    try:
+        drawn.encode(charset)
+        return drawn
+    except (LookupError, UnicodeError):
+        return drawn.translate(PLAIN)
+
+
 def arrowfor(charset):
     """The arrow that the character set can show."""
     try:
@@ -42,6 +60,104 @@ def arrowfor(charset):
     except (LookupError, UnicodeError):
         return "->"
 
+
+
+# The lines of a drawing, joined where they meet: the directions each
+# position of the drawing has a line in.
+JOINS = {
+    frozenset("lr"): "═", frozenset("ud"): "║", frozenset("dr"): "╔", frozenset("dl"): "╗",
+    frozenset("ur"): "╚", frozenset("ul"): "╝", frozenset("udr"): "╠", frozenset("udl"): "╣",
+    frozenset("dlr"): "╦", frozenset("ulr"): "╩", frozenset("udlr"): "╬",
+    frozenset("l"): "═", frozenset("r"): "═", frozenset("u"): "║", frozenset("d"): "║",
+}
+OPPOSITE = {"l": "r", "r": "l", "u": "d", "d": "u"}
+STEP = {"l": (0, -1), "r": (0, 1), "u": (-1, 0), "d": (1, 0)}
+
+
+class canvas:
+    """Text and lines on a grid of rows and columns."""
+
+    def __init__(self):
+        self.text = {}
+        self.lines = {}
+
+    def write(self, row, column, text):
+        for offset, character in enumerate(text):
+            self.text[(row, column + offset)] = character
+
+    def path(self, row, column, moves, head):
+        """A line from (row, column) along moves ("r", "u", ...), ending in head."""
+        for move in moves[:-1]:
+            self.lines.setdefault((row, column), set()).add(move)
+            row, column = row + STEP[move][0], column + STEP[move][1]
+            self.lines.setdefault((row, column), set()).add(OPPOSITE[move])
+        self.lines.setdefault((row, column), set()).add(moves[-1])
+        row, column = row + STEP[moves[-1]][0], column + STEP[moves[-1]][1]
+        self.text[(row, column)] = head
+
+    def render(self):
+        places = set(self.text) | set(self.lines)
+        if not places:
+            return []
+        rows = []
+        for row in range(max(place[0] for place in places) + 1):
+            line = ""
+            for column in range(max(place[1] for place in places) + 1):
+                if (row, column) in self.text:
+                    line += self.text[(row, column)]
+                elif (row, column) in self.lines:
+                    line += JOINS[frozenset(self.lines[(row, column)])]
+                else:
+                    line += " "
+            # A line that nothing crosses is left out.
+            if line.strip():
+                rows.append(line.rstrip())
+        return rows
+
+
+def drawing(names, links, isempty, address, value, following):
+    """The cells that the links reach, each drawn once as [value|next], and
+    an arrow from each link and each next to the cell it points at: on to
+    the right, to a new cell; back, below the row, to a cell of the same
+    row (a cycle); up, to a cell drawn in an earlier row."""
+    picture = canvas()
+    drawn = {}  # address: (row, column of its value)
+    width = max(len(name) for name in names)
+    for index, (name, link) in enumerate(zip(names, links)):
+        row = 3 * index
+        picture.write(row, 0, name.rjust(width))
+        column = width + 1  # where the arrow from the link starts
+        arrow = "═"  # the arrow from a link is longer than one from a cell
+        count = 0
+        while True:
+            if isempty(link):
+                if count == 0:
+                    picture.write(row, column, "══▶ /")
+                break
+            if address(link) in drawn:
+                target, at = drawn[address(link)]
+                if target == row:
+                    # Back to a cell of this row: down, left, and up into it.
+                    moves = "r" + "d" * 2 + "l" * (column + 1 - at) + "u"
+                elif column <= at:
+                    moves = "r" * (at - column) + "u" * (row - target - 1)
+                else:
+                    moves = "r" + "u" + "l" * (column + 1 - at) + "u" * (row - target - 2)
+                picture.path(row, column, moves, "▲" if moves[-1] == "u" else "▶")
+                break
+            if count == BOUND:
+                picture.write(row, column, "═▶ ... (more than %d cells)" % BOUND)
+                break
+            picture.write(row, column, arrow + "═▶ ")
+            column += len(arrow) + 3
+            text = str(value(link))
+            drawn[address(link)] = (row, column + 1)
+            link = following(link)
+            picture.write(row, column, "[%s|%s]" % (text, "/" if isempty(link) else "•"))
+            column += len(text) + 4
+            arrow = ""
+            count += 1
+    return "\n".join(picture.render())
 
 try:
     import gdb
@@ -70,6 +186,32 @@ if gdb is not None:
 
     gdb.pretty_printers.append(lookup)
 
+    def celllink(value):
+        """Whether value is a link, a pointer to a cell."""
+        kind = value.type.strip_typedefs()
+        return kind.code == gdb.TYPE_CODE_PTR and kind.target().strip_typedefs().tag == "linkedlistdemo::cell"
+
+    class drawcommand(gdb.Command):
+        """draw LINK...: draws the links and the cells they reach, as the README does."""
+
+        def __init__(self):
+            super().__init__("draw", gdb.COMMAND_DATA, gdb.COMPLETE_EXPRESSION)
+
+        def invoke(self, argument, from_tty):
+            names = gdb.string_to_argv(argument)
+            if not names:
+                raise gdb.GdbError("draw: name the links to draw, such as: draw a c")
+            links = [gdb.parse_and_eval(name) for name in names]
+            for name, link in zip(names, links):
+                if not celllink(link):
+                    raise gdb.GdbError("draw: %s is not a link to a cell" % name)
+            drawn = drawing(names, links, lambda link: int(link) == 0, int,
+                            lambda link: int(link.dereference()["value"]),
+                            lambda link: link.dereference()["next"])
+            gdb.write(drawnfor(gdb.host_charset(), drawn) + "\n")
+
+    drawcommand()
+
 
 def linksummary(link, internal):
     """lldb: a link, shown as its chain; lldb's summaries are UTF-8."""
@@ -78,6 +220,29 @@ def linksummary(link, internal):
                  lambda each: each.Dereference().GetChildMemberWithName("next"), "→")
 
 
+def drawcommand(debugger, argument, result, internal):
+    """lldb: draw LINK...: draws the links and the cells they reach, as the README does."""
+    names = argument.split()
+    if not names:
+        result.SetError("draw: name the links to draw, such as: draw a c")
+        return
+    frame = debugger.GetSelectedTarget().GetProcess().GetSelectedThread().GetSelectedFrame()
+    links = []
+    for name in names:
+        link = frame.EvaluateExpression(name)
+        kind = link.GetType().GetCanonicalType()
+        if not link.IsValid() or link.GetError().Fail() or not kind.IsPointerType() or \
+                kind.GetPointeeType().GetCanonicalType().GetName() != "linkedlistdemo::cell":
+            result.SetError("draw: %s is not a link to a cell" % name)
+            return
+        links.append(link)
+    result.PutCString(drawing(names, links, lambda each: each.GetValueAsUnsigned() == 0,
+                              lambda each: each.GetValueAsUnsigned(),
+                              lambda each: each.Dereference().GetChildMemberWithName("value").GetValueAsSigned(),
+                              lambda each: each.Dereference().GetChildMemberWithName("next")))
+
+
 def __lldb_init_module(debugger, internal):
     debugger.HandleCommand('type summary add --python-function chain.linksummary '
                            '--regex "^(linkedlistdemo::link|linkedlistdemo::cell \\*)$"')
+    debugger.HandleCommand("command script add -f chain.drawcommand draw")

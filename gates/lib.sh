@@ -195,8 +195,12 @@ compileagain() {
 # The README's command N, as it is written there: 1 builds and runs the
 # program, 2 builds and runs the tests.
 readmecommand() {
-  local command
-  command=$(grep -E '^cmake -S \. -B build' README.md | sed -n "${1}p")
+  local command pattern
+  case $1 in
+  1) pattern='^cmake -S \. -B build && .* && build/linkedlistdemo$' ;;
+  2) pattern='^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && .* && ctest --test-dir build --output-on-failure$' ;;
+  esac
+  command=$(grep -E "$pattern" README.md | head -n 1)
   [[ -n $command ]] || fail "README.md has no command $1"
   echo "$command"
 }

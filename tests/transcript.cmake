@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
 #
-# Checks a transcript that a document shows: the fenced block whose one line
-# holds MARKER is a command, and the fenced block right after it is what
-# that command prints. The command runs from SOURCE, with its first word
+# Checks a transcript that a document shows: the fenced block whose lines
+# hold MARKER is a command, and the fenced block right after it is what
+# that command prints. Where the block has several lines, each is the same
+# command for another system, after a "# ..." comment that says which; the
+# first one is run. The command runs from SOURCE, with its first word
 # replaced by RUNNER when one is given and build/debug/linkedlistdemo by
 # PROGRAM where that is another file, standard output and standard error
 # together; or, with OUTPUT given, that file is what it printed.
@@ -55,8 +57,8 @@ foreach(line IN LISTS doclines)
       set(block "")
     elseif(state STREQUAL "block")
       list(LENGTH block count)
-      if(count EQUAL 1 AND block MATCHES "${marker}")
-        set(command "${block}")
+      if(count GREATER 0 AND block MATCHES "${marker}")
+        list(GET block 0 command)
         set(state between)
       else()
         set(state outside)
@@ -81,6 +83,7 @@ if(DEFINED output)
   file(READ "${output}" printed)
 else()
   shown("${command}" line)
+  string(REGEX REPLACE " +#.*$" "" line "${line}")
   separate_arguments(words UNIX_COMMAND "${line}")
   if(runner)
     list(REMOVE_AT words 0)
