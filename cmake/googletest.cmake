@@ -63,6 +63,12 @@ else()
     # clones under FetchContent's call stack.
     if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND NOT EXISTS ${FETCHCONTENT_BASE_DIR}/googletest-src)
       find_package(Git QUIET)
+      if(NOT GIT_FOUND)
+        string(CONCAT linkedlistdemo_nogoogletest "The tests need GoogleTest, which is not installed, and git, "
+          "which fetches it, is not installed either. Install git (on Debian and Ubuntu the package git) "
+          "and configure again. Or: ${linkedlistdemo_googletest_ways}.")
+        return()
+      endif()
       execute_process(COMMAND ${CMAKE_COMMAND} -E env GIT_TERMINAL_PROMPT=0
           ${GIT_EXECUTABLE} ls-remote ${linkedlistdemo_googletest_repository} HEAD
         RESULT_VARIABLE unreachable OUTPUT_QUIET ERROR_VARIABLE why TIMEOUT 300)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// The exercises: three more operations on a chain of cells, each written in
+// The exercises: four more operations on a chain of cells, each written in
 // a file of its own beside this one. doc/exercises.md says what each must do
 // and how to test it; answers/ holds one way to write each.
 #pragma once
@@ -28,5 +28,12 @@ link removeafter(link a);
 // at the end of the chain that first starts; when the chain is empty, first
 // becomes c.
 void insertlast(link& first, link c);
+
+// Exercise 4, for those who finish. Turns the chain that first starts
+// around, in place: afterwards first links to the cell that was last, and
+// each cell's next is the cell that was before it (the empty link for the
+// cell that was first). No cell is made or freed; an empty chain stays
+// empty.
+void reverse(link& first);
 
 }  // namespace linkedlistdemo

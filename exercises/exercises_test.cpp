@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 //
 // The exercises' tests: the same tests for the learner's files and for the
-// answers. Each failure says what the function still has to do.
+// answers. Each failure says what the function still has to do, and shows
+// chains by their values, as { 1, 3 }, never by their addresses.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,7 @@ private:
 using InsertFront = chains;
 using RemoveAfter = chains;
 using InsertLast = chains;
+using Reverse = chains;
 
 // The values of the chain from first; a chain that does not end within
 // eight cells, as a cell that links to itself never does, fails the test.
@@ -67,13 +70,19 @@ std::vector<std::int32_t> valuesfrom(link first) {
 
 using values = std::vector<std::int32_t>;
 
+// A link as a message shows it: the chain it starts, or the empty link.
+std::string shown(link which) {
+    return which == nullptr ? "the empty link"
+                            : "the chain " + ::testing::PrintToString(valuesfrom(which));
+}
+
 TEST_F(InsertFront, PutsTheCellBeforeTheFirstOne) {
     link first = chainof({1, 3});
     const link c = cellof(2);
     insertfront(first, c);
-    EXPECT_EQ(first, c) << "insertfront must make first link to the new cell";
-    EXPECT_EQ(valuesfrom(first), (values{2, 1, 3}))
+    EXPECT_EQ(valuesfrom(c), (values{2, 1, 3}))
         << "the new cell must link to the cell that was first";
+    EXPECT_TRUE(first == c) << "then first must link to the new cell, but it is " << shown(first);
 }
 
 TEST_F(InsertFront, MakesTheOnlyCellOfAnEmptyChain) {
@@ -86,15 +95,21 @@ TEST_F(InsertFront, MakesTheOnlyCellOfAnEmptyChain) {
 TEST_F(RemoveAfter, UnlinksTheNextCellAndHandsItBack) {
     const link first = chainof({1, 2, 3});
     const link second = first->next;
-    EXPECT_EQ(removeafter(first), second) << "removeafter must return a link to the removed cell";
+    const link removed = removeafter(first);
+    EXPECT_TRUE(removed == second)
+        << "removeafter must return a link to the removed cell, the one holding 2, but it returned "
+        << shown(removed);
     EXPECT_EQ(valuesfrom(first), (values{1, 3})) << "the cell before it must link past it";
-    EXPECT_EQ(second->next, nullptr) << "the removed cell must link to nothing";
+    EXPECT_TRUE(second->next == nullptr)
+        << "the removed cell must link to nothing, but it links to " << shown(second->next);
 }
 
 TEST_F(RemoveAfter, ChangesNothingAfterTheLastCell) {
     const link first = chainof({1, 2});
-    EXPECT_EQ(removeafter(first->next), nullptr)
-        << "after the last cell there is nothing to remove";
+    const link removed = removeafter(first->next);
+    EXPECT_TRUE(removed == nullptr)
+        << "after the last cell there is nothing to remove, but removeafter returned "
+        << shown(removed);
     EXPECT_EQ(valuesfrom(first), (values{1, 2}));
 }
 
@@ -108,7 +123,22 @@ TEST_F(InsertLast, MakesTheOnlyCellOfAnEmptyChain) {
     link first = nullptr;
     const link c = cellof(3);
     insertlast(first, c);
-    EXPECT_EQ(first, c) << "an empty chain must become the new cell alone";
+    EXPECT_TRUE(first == c) << "an empty chain must become the new cell alone, but first is "
+                            << shown(first);
+}
+
+TEST_F(Reverse, TurnsTheChainAround) {
+    link first = chainof({1, 2, 3});
+    reverse(first);
+    EXPECT_EQ(valuesfrom(first), (values{3, 2, 1}))
+        << "first must start the chain backwards, from the cell that was last";
+}
+
+TEST_F(Reverse, LeavesAnEmptyChainEmpty) {
+    link first = nullptr;
+    reverse(first);
+    EXPECT_TRUE(first == nullptr) << "an empty chain must stay empty, but first is "
+                                  << shown(first);
 }
 
 }  // namespace
