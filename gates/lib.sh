@@ -192,18 +192,39 @@ compileagain() {
   cmake -D "build=$1" -D "source=$PWD/$2" -D "arguments=${*:3}" -P gates/compileagain.cmake
 }
 
-# The README's command N, as it is written there: 1 builds and runs the
-# program, 2 builds and runs the tests.
+# The README's command NAME, as it is written there: 1 builds and runs the
+# program, 2 builds and runs the tests; debug builds the debug build,
+# insertion runs the insertion's tests, rebuild builds the debug build
+# again, both builds both builds again, and pipe runs the swapped program
+# with a bound.
 readmecommand() {
   local command pattern
   case $1 in
   1) pattern='^cmake -S \. -B build && .* && build/linkedlistdemo$' ;;
   2) pattern='^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && .* && ctest --test-dir build --output-on-failure$' ;;
+  debug) pattern='^cmake -S \. -B build/debug -DCMAKE_BUILD_TYPE=Debug && cmake --build build/debug$' ;;
+  insertion) pattern='^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && cmake --build build && ctest --test-dir build -R ' ;;
+  rebuild) pattern='^cmake --build build/debug$' ;;
+  both) pattern='^cmake --build build && cmake --build build/debug$' ;;
+  pipe) pattern='^build/linkedlistdemo \| head -c 400; ' ;;
+  *) fail "no such README command: $1" ;;
   esac
-  command=$(grep -E "$pattern" README.md | head -n 1)
+  command=$(grep -E "$pattern" README.md || true)
   [[ -n $command ]] || fail "README.md has no command $1"
+  [[ $(wc -l <<<"$command") == 1 ]] || fail "README.md has more than one command $1"
   echo "$command"
 }
+
+# The lines of the README's install block NUMBER, under "## Install".
+installblock() {
+  sed -n '/^## Install$/,/^## /p' README.md | awk -v want="$1" '
+    /^```/ { inside = !inside; if (inside) blocks++; next }
+    inside && blocks == want { print }'
+}
+
+# The sed script that swaps the two assignments of insertafter, as the
+# README's "Breaking it yourself" asks.
+swapinsertafter='/^    c->next = a->next;$/{N;s/^\(    c->next = a->next;\)\n\(    a->next = c;\)$/\2\n\1/}'
 
 # Runs the README's two commands as a user runs them from a fresh clone, in
 # a copy of the tracked files at FOLDER, with whatever toolchain the
