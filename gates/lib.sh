@@ -152,7 +152,7 @@ ranandpassed() {
 # on standard input, sorted.
 testnames() {
   if (($# > 0)); then ctest --test-dir "$1" -N; else cat; fi |
-    sed -n -e 's/^ *Test *#[0-9]*: //' -e 's/  # GetParam.*//p' | sort
+    sed -n -e 's/^ *Test *#[0-9]*: //p' | sort
 }
 
 # Runs the tests of the build in FOLDER: none found, or any skipped, fails

@@ -4,7 +4,9 @@
 // The standard output text stream: the program's one output channel.
 //
 // Every operation composes its bytes in memory and hands them to the
-// operating system in one unbuffered write, in call order. The stream
+// operating system in one unbuffered write, in call order; put_line of a
+// text longer than 512 characters alone makes two, the text's head and then
+// its last 512 characters with the terminator. The stream
 // remembers the column, so that the end of the run can complete an
 // unfinished line.
 #pragma once

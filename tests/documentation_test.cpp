@@ -75,7 +75,7 @@ struct document {
 };
 
 void PrintTo(const document& shown, std::ostream* out) {
-    *out << shown.path;
+    *out << shown.name;
 }
 
 std::string readmeoutput(const std::string& text) {
