@@ -9,6 +9,7 @@
 # there, with its name in $gate for its messages. A gate builds only in its
 # copy, or elsewhere in $work: a contributor's own build folders, and any
 # file that git does not track, are neither read nor written.
+# shellcheck shell=bash
 set -euo pipefail
 
 fail() {
@@ -38,8 +39,10 @@ project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ci=${work%/gates/*}
 # The README's native build, which the native gate makes once for the gates
 # that compare with it.
+# shellcheck disable=SC2034 # for the gates that source this
 native=$ci/gates/native/tree/build
 # What fetched tools are kept in, for the next run.
+# shellcheck disable=SC2034 # for the gates that source this
 downloads=$ci/downloads
 
 # Copies the tracked files, as they stand in the work tree, into FOLDER.
@@ -92,6 +95,7 @@ googletestbundle() {
 
 # What a failed fetch of GoogleTest's repository means where no bundle
 # stands in for it.
+# shellcheck disable=SC2034 # for the gates that source this
 nobundle="no bundle of GoogleTest's repository was given or found beside the project, so the build fetched $googletesturl itself: this needs a network"
 
 # Writes to the git config file CONFIG that GoogleTest's repository is read
@@ -224,6 +228,7 @@ installblock() {
 
 # The sed script that swaps the two assignments of insertafter, as the
 # README's "Breaking it yourself" asks.
+# shellcheck disable=SC2034 # for the gates that source this
 swapinsertafter='/^    c->next = a->next;$/{N;s/^\(    c->next = a->next;\)\n\(    a->next = c;\)$/\2\n\1/}'
 
 # Runs the README's two commands as a user runs them from a fresh clone, in
