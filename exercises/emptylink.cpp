@@ -2,38 +2,47 @@
 // SPDX-License-Identifier: MIT
 //
 // What a crash in an exercise means. The exercises are built with the
-// sanitizer's check of every link that is followed: a function that follows
+// sanitizers' check of every link that is followed: a function that follows
 // the empty link stops there, and the sanitizer names the function and the
-// line, in the learner's own file. This adds what that means, and what to
-// do next.
-#include <cstdio>
+// line, in the learner's own file. Every report ends in an abort, which a
+// debugger stops at with the faulty function's frame still there; this
+// adds, as the abort happens, what that means and what to do next.
+#include <csignal>
+#include <cstring>
 
-#include <sanitizer/common_interface_defs.h>
+#include <unistd.h>
 
-// The sanitizer's own setting, read when the test program starts: a report
-// comes with the calls that led to it.
+// The sanitizers' own settings, read when the test program starts: a report
+// comes with the calls that led to it, and ends the test with an abort.
 // NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
 extern "C" const char* __ubsan_default_options() {
-    return "print_stacktrace=1";
+    return "print_stacktrace=1:abort_on_error=1";
+}
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
+extern "C" const char* __asan_default_options() {
+    return "abort_on_error=1";
 }
 
 namespace {
 
-void explain() {
-    static_cast<void>(std::fputs(
-        "\n"
-        "A report above that says \"null pointer\" means that a function followed the empty\n"
-        "link (nullptr): it read or changed ->next or ->value through a link that points at no\n"
-        "cell, such as the next of the last cell, or the first of an empty chain. The first\n"
-        "line under the report, #0, names that function and its line in your file. Check the\n"
-        "link for nullptr before you follow it there. doc/exercises.md says how to watch it\n"
-        "happen in gdb.\n",
-        stderr));
+constexpr const char* explanation =
+    "\n"
+    "A report above that says \"null pointer\" means that a function followed the empty\n"
+    "link (nullptr): it read or changed ->next or ->value through a link that points at no\n"
+    "cell, such as the next of the last cell, or the first of an empty chain. The first\n"
+    "line under the report, #0, names that function and its line in your file. Check the\n"
+    "link for nullptr before you follow it there. doc/exercises.md says how to watch it\n"
+    "happen in gdb.\n";
+
+// Runs as the abort happens; write is safe in a signal handler, and the
+// abort goes on once the handler returns.
+extern "C" void explain(int /*signal*/) {
+    static_cast<void>(write(STDERR_FILENO, explanation, std::strlen(explanation)));
 }
 
 // Set before any test runs.
 struct explainer {
-    explainer() noexcept { __sanitizer_set_death_callback(explain); }
+    explainer() noexcept { static_cast<void>(std::signal(SIGABRT, explain)); }
 };
 const explainer explaining;
 

@@ -25,6 +25,10 @@ faillog() {
   fail "$@"
 }
 
+# A sanitizer's first report halts the program it is in, whatever flags a
+# build was given, so that the test or gate that hit it fails by its status.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=halt_on_error=1
+
 gate=${LINKEDLISTDEMO_GATE:-$(basename "$0")}
 work=${LINKEDLISTDEMO_GATE_FOLDER:-}
 # Run by hand, a gate would empty whatever folder it was started in.

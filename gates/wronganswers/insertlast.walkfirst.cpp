@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// insertlast, walking with the caller's first itself.
+// test: InsertLast.PutsTheCellAfterTheLastOne
+// says: first must stay the cell holding 1, since the chain was not empty, but it is the chain { 2, 3 }: walk the chain with a link of your own, not with first
+
+#include "exercises.hpp"
+
+namespace linkedlistdemo {
+
+void insertlast(link& first, link c) {
+    if (first == nullptr) {
+        first = c;
+        return;
+    }
+    while (first->next != nullptr) {
+        first = first->next;
+    }
+    first->next = c;
+}
+
+}  // namespace linkedlistdemo

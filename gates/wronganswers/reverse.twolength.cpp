@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// reverse, written for chains of at most two cells.
+// test: Reverse.TurnsTheChainAround
+// says: first must start the cells { 5, 4, 3, 2, 1 }, but its cell 1 is the cell holding 2, where the cell holding 5 must be, and the chain has lost the cells holding 5, 4, 3: was a link changed before the link it held was kept?; reverse relinks the cells, whatever the chain's length, so that the cell that was last comes first
+
+#include "exercises.hpp"
+
+namespace linkedlistdemo {
+
+void reverse(link& first) {
+    if (first == nullptr || first->next == nullptr) {
+        return;
+    }
+    const link second = first->next;
+    second->next = first;
+    first->next = nullptr;
+    first = second;
+}
+
+}  // namespace linkedlistdemo

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// reverse, moving the values instead of the links.
+// test: Reverse.TurnsTheChainAround
+// says: first must start the cells { 2, 1 }, but the cell made with 1 now holds 2: the function must change links, not move values from cell to cell; reverse relinks the cells, whatever the chain's length, so that the cell that was last comes first
+
+#include "exercises.hpp"
+
+namespace linkedlistdemo {
+
+void reverse(link& first) {
+    std::int32_t values[8] = {};
+    int count = 0;
+    for (link each = first; each != nullptr && count < 8; each = each->next) {
+        values[count++] = each->value;
+    }
+    for (link each = first; each != nullptr && count > 0; each = each->next) {
+        each->value = values[--count];
+    }
+}
+
+}  // namespace linkedlistdemo
