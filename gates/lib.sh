@@ -200,34 +200,151 @@ compileagain() {
   cmake -D "build=$1" -D "source=$PWD/$2" -D "arguments=${*:3}" -P gates/compileagain.cmake
 }
 
-# The README's command NAME, as it is written there: 1 builds and runs the
-# program, 2 builds and runs the tests; debug builds the debug build,
-# insertion runs the insertion's tests, rebuild builds the debug build
-# again, both builds both builds again, and pipe runs the swapped program
-# with a bound.
-readmecommand() {
-  local command pattern
-  case $1 in
-  1) pattern='^cmake -S \. -B build && .* && build/linkedlistdemo$' ;;
-  2) pattern='^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && .* && ctest --test-dir build --output-on-failure$' ;;
-  debug) pattern='^cmake -S \. -B build/debug -DCMAKE_BUILD_TYPE=Debug && cmake --build build/debug$' ;;
-  insertion) pattern='^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && cmake --build build && ctest --test-dir build -R ' ;;
-  rebuild) pattern='^cmake --build build/debug$' ;;
-  both) pattern='^cmake --build build && cmake --build build/debug$' ;;
-  pipe) pattern='^build/linkedlistdemo \| head -c 400; ' ;;
-  *) fail "no such README command: $1" ;;
-  esac
-  command=$(grep -E "$pattern" README.md || true)
-  [[ -n $command ]] || fail "README.md has no command $1"
-  [[ $(wc -l <<<"$command") == 1 ]] || fail "README.md has more than one command $1"
-  echo "$command"
+# Every command that README.md and the pages under doc/ show, in a block or
+# inline, has a row here: its KEY, the gate that runs it (whose script names
+# the key), and a pattern that finds its text in the pages; the text itself
+# lives in the pages alone. A command is a line of a fenced block whose first
+# line starts with one of the programs below, or an inline code span of two
+# words or more that starts with one. gates/commands holds the two lists
+# equal, each command matched by exactly one row.
+commandprograms='cmake|ctest|gdb|lldb|lldb-16|apt-get|sudo|man|export|git|linkedlistdemo|build/[a-z/_]+'
+commandtable='
+run            lesson        ^cmake -S \. -B build && .* && build/linkedlistdemo$
+test           native        ^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && .* && ctest --test-dir build --output-on-failure$
+listtests      native        ^ctest --test-dir build -N$
+onegroup       native        ^ctest --test-dir build -R .\^CellList/. --no-tests=error$
+onetest        native        ^ctest --test-dir build -R .\^CellList/InsertAfter[^ ]*\$. --no-tests=error$
+debug          lesson        ^cmake -S \. -B build/debug -DCMAKE_BUILD_TYPE=Debug && cmake --build build/debug$
+insertiongdb   lesson        ^gdb -q -batch -x doc/insertion\.gdb build/debug/linkedlistdemo$
+gdbbyhand      lesson        ^gdb build/debug/linkedlistdemo$
+insertionlldb  lesson        ^lldb-16 -b -s doc/insertion\.lldb build/debug/linkedlistdemo +# Debian 12$
+insertionlldb13 fresh-debian ^lldb -b -s doc/insertion\.lldb build/debug/linkedlistdemo +# Debian 13
+lldbbyhand     lesson        ^lldb-16 build/debug/linkedlistdemo$
+insertion      lesson        ^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && cmake --build build && ctest --test-dir build -R 
+rebuild        lesson        ^cmake --build build/debug$
+swappedgdb     lesson        ^gdb -q -batch -x doc/swapped\.gdb build/debug/linkedlistdemo$
+pipe           lesson        ^build/linkedlistdemo \| head -c 400; 
+both           lesson        ^cmake --build build && cmake --build build/debug$
+aptupdate      fresh-debian  ^apt-get update$
+needed         fresh-debian  ^apt-get install -y cmake make g\+\+ git$
+googletest     fresh-debian  ^apt-get install -y libgtest-dev$
+tools12        fresh-debian  ^apt-get install -y gdb lldb-16 man-db +# Debian 12$
+tools13        fresh-debian  ^apt-get install -y gdb lldb man-db +# Debian 13$
+install        install-check ^cmake --install build$|^cmake --build build --target uninstall$
+homeinstall    install-check ^cmake -S \. -B build/home .*|^export PATH=.*|^linkedlistdemo$|^man linkedlistdemo$|^cmake --build build/home --target uninstall$
+exercisesmine  exercises     ^cmake -S \. -B build/exercises .* -L mine 
+exercisesagain exercises     ^cmake --build build/exercises$
+exercisesgdb   exercises     ^gdb -q build/exercises/exercises/exercises_mine$
+exercisesanswers exercises   ^ctest --test-dir build/exercises -L answers 
+'
+
+# Every command that the pages show, a line each, in the pages' order: FILE,
+# block or inline, and the command, with a tab after each.
+documentedcommands() {
+  python3 - "$commandprograms" README.md doc/*.md <<'COMMANDS'
+import re, sys
+program = re.compile(r"^(%s)( |$)" % sys.argv[1])
+for page in sys.argv[2:]:
+    block = None
+    for line in open(page, encoding="utf-8").read().split("\n"):
+        if line.startswith("```"):
+            if block is None:
+                block = [] if line == "```" else ["```"]
+            else:
+                if block and block[0] != "```" and program.match(block[0]):
+                    for each in block:
+                        if program.match(each):
+                            print("%s\tblock\t%s" % (page, each))
+                block = None
+        elif block is not None:
+            block.append(line)
+        else:
+            for span in re.findall(r"`([^`]+)`", line):
+                if program.match(span) and " " in span.strip():
+                    print("%s\tinline\t%s" % (page, span))
+COMMANDS
 }
 
-# The lines of the README's install block NUMBER, under "## Install".
+# The pattern of the command KEY.
+commandpattern() {
+  local pattern
+  pattern=$(awk -v key="$1" '$1 == key { sub(/^[^ ]+ +[^ ]+ +/, ""); print }' <<<"$commandtable")
+  [[ -n $pattern ]] || fail "no command $1 in lib.sh's table"
+  echo "$pattern"
+}
+
+# The command KEY, as the pages show it: the one text that its pattern finds
+# there, wherever it stands.
+doccommand() {
+  local found
+  found=$(documentedcommands | cut -f 3- | grep -E -- "$(commandpattern "$1")" | sort -u || true)
+  [[ -n $found ]] || fail "no page shows the command $1"
+  [[ $(wc -l <<<"$found") == 1 ]] || fail "the pages show more than one command $1:"$'\n'"$found"
+  echo "$found"
+}
+
+# Checks the transcript that DOCUMENT shows after the command KEY, run from
+# here as tests/transcript.cmake runs it, with the further -D SETTINGS.
+transcriptof() {
+  local document=$1 key=$2 marker
+  shift 2
+  marker=$(doccommand "$key" | head -n 1 | sed 's/[][\.*^$+?(){}|]/\\&/g')
+  cmake -D "document=$document" -D "marker=^$marker" "${@/#/-D}" -P tests/transcript.cmake
+}
+
+# The lines of the README's install block KEY (install, for everyone, or
+# homeinstall, for yourself), in their order.
 installblock() {
-  sed -n '/^## Install$/,/^## /p' README.md | awk -v want="$1" '
-    /^```/ { inside = !inside; if (inside) blocks++; next }
-    inside && blocks == want { print }'
+  local lines
+  lines=$(documentedcommands | awk -F '\t' '$1 == "README.md" && $2 == "block" { print $3 }' |
+    grep -E -- "$(commandpattern "$1")" || true)
+  [[ -n $lines ]] || fail "the README has no install block $1"
+  echo "$lines"
+}
+
+# Runs COMMAND... in a terminal of its own, as a learner types into it: each
+# line of standard input is typed after the terminal shows a prompt that
+# PROMPT (a Python regular expression) matches. Prints what the terminal
+# showed, without its escape sequences; fails when a prompt does not come
+# within a minute.
+typed() {
+  python3 -c '
+import os, pty, re, select, sys, time
+prompt = re.compile(sys.argv[1].encode())
+commands = sys.stdin.read().splitlines()
+pid, fd = pty.fork()
+if pid == 0:
+    os.environ["TERM"] = "dumb"
+    os.execvp(sys.argv[2], sys.argv[2:])
+shown = b""
+def until(pattern, seconds):
+    global shown
+    start, deadline = len(shown), time.time() + seconds
+    while time.time() < deadline:
+        if pattern is not None and pattern.search(shown, start):
+            return True
+        if select.select([fd], [], [], 0.2)[0]:
+            try:
+                data = os.read(fd, 65536)
+            except OSError:
+                return False
+            if not data:
+                return False
+            shown += data
+    return False
+def show():
+    text = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]", b"", shown).replace(b"\r\n", b"\n")
+    sys.stdout.buffer.write(text)
+for command in commands:
+    if not until(prompt, 60):
+        show()
+        sys.exit("no prompt came before: " + command)
+    os.write(fd, command.encode() + b"\n")
+until(None, 3)
+show()
+_, status = os.waitpid(pid, 0)
+sys.exit(0 if os.WIFEXITED(status) else 1)
+' "$@"
 }
 
 # The sed script that swaps the two assignments of insertafter, as the
@@ -244,8 +361,8 @@ swapinsertafter='/^    c->next = a->next;$/{N;s/^\(    c->next = a->next;\)\n\( 
 readmecommands() {
   local tree=$1 run test
   shift
-  run=$(readmecommand 1)
-  test=$(readmecommand 2)
+  run=$(doccommand run)
+  test=$(doccommand test)
   [[ $run == *" && build/linkedlistdemo" && $test == *"-DLINKEDLISTDEMO_TESTS=ON "* ]] ||
     fail "the README's commands are not the build-and-run and the test command"
   test=${test/-DLINKEDLISTDEMO_TESTS=ON/-DLINKEDLISTDEMO_TESTS=ON${*:+ $*}}

@@ -97,6 +97,11 @@ else()
   endif()
   execute_process(COMMAND ${words} WORKING_DIRECTORY "${source}" RESULT_VARIABLE result
     OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
+  # Where the debugger echoes the program it was given, it shows the name
+  # that the document uses.
+  if(NOT given STREQUAL named)
+    string(REPLACE "${program}" "build/debug/linkedlistdemo" printed "${printed}")
+  endif()
   if(NOT DEFINED status)
     set(status 0)
   endif()
