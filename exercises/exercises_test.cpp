@@ -158,8 +158,8 @@ protected:
                      const std::string& hint) const {
         const std::string fault = wrongwith(first, expected);
         if (!fault.empty()) {
-            ADD_FAILURE() << what << " must start the cells " << valuesof(expected)
-                          << ", but " << fault << "; " << hint;
+            ADD_FAILURE() << what << " must start the cells " << valuesof(expected) << ", but "
+                          << fault << "; " << hint;
         }
     }
 
@@ -258,7 +258,8 @@ TEST_F(RemoveAfter, ChangesNothingAfterTheLastCell) {
                           << shown(removed);
             return;
         }
-        expectchain("the chain", chain.front(), chain, "removeafter of the last cell changes nothing");
+        expectchain("the chain", chain.front(), chain,
+                    "removeafter of the last cell changes nothing");
         if (HasFailure()) {
             return;
         }

@@ -3,7 +3,8 @@
 //
 // insertfront, with its two assignments in the wrong order.
 // test: InsertFront.PutsTheCellBeforeTheFirstOne
-// says: the new cell must link to the cell that was first, but it links to the chain { 0, 0 ... } that does not end
+// says: the new cell must link to the cell that was first, but it links to the chain { 0, 0 ... }
+// that does not end
 
 #include "exercises.hpp"
 

@@ -3,7 +3,9 @@
 //
 // removeafter, handing back a new copy of the removed cell.
 // test: RemoveAfter.UnlinksTheNextCellAndHandsItBack
-// says: removeafter must return a link to the removed cell, the one holding 2, but it returned a cell that the test did not make: link the cells you are given, not copies of them, and make no cell
+// says: removeafter must return a link to the removed cell, the one holding 2, but it returned a
+// cell that the test did not make: link the cells you are given, not copies of them, and make no
+// cell
 
 #include "exercises.hpp"
 
