@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// The exercises: four more operations on a chain of cells, each written in
+// The exercises: more operations on a chain of cells, each written in
 // a file of its own beside this one. doc/exercises.md says what each must do
 // and how to test it; answers/ holds one way to write each.
 #pragma once

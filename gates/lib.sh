@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
+# packages: cmake make g++ git python3 (for every gate, and the README's test command)
 #
 # What several gates do. CTest starts each gate in a folder of its own, its
 # WORKING_DIRECTORY under the ci build, with the gate's name and that folder
@@ -232,6 +233,11 @@ tools12        fresh-debian  ^apt-get install -y gdb lldb-16 man-db +# Debian 12
 tools13        fresh-debian  ^apt-get install -y gdb lldb man-db +# Debian 13$
 install        install-check ^cmake --install build$|^cmake --build build --target uninstall$
 homeinstall    install-check ^cmake -S \. -B build/home .*|^export PATH=.*|^linkedlistdemo$|^man linkedlistdemo$|^cmake --build build/home --target uninstall$
+packagesource  distcheck     ^cmake --build build --target package_source$
+windowsbuild   windows       ^cmake -S \. -B build/windows --toolchain cmake/mingw-w64-x86_64\.cmake && .*
+multiconfigbuild userbuild   ^cmake --build build --config Release$
+multiconfigtest userbuild    ^ctest --test-dir build -C Release --output-on-failure$
+crossbuild     cross-linux   ^cmake -S \. -B build/aarch64 --toolchain cmake/aarch64-linux-gnu\.cmake .* && ctest --test-dir build/aarch64$
 exercisesmine  exercises     ^cmake -S \. -B build/exercises .* -L mine 
 exercisesagain exercises     ^cmake --build build/exercises$
 exercisesgdb   exercises     ^gdb -q build/exercises/exercises/exercises_mine$
@@ -244,9 +250,18 @@ documentedcommands() {
   python3 - "$commandprograms" README.md doc/*.md <<'COMMANDS'
 import re, sys
 program = re.compile(r"^(%s)( |$)" % sys.argv[1])
+def spans(page, paragraph):
+    # An inline span may go on over the lines of its paragraph.
+    for span in re.findall(r"`([^`]+)`", " ".join(paragraph)):
+        span = " ".join(span.split())
+        if program.match(span) and " " in span:
+            print("%s\tinline\t%s" % (page, span))
 for page in sys.argv[2:]:
-    block = None
-    for line in open(page, encoding="utf-8").read().split("\n"):
+    block, paragraph = None, []
+    for line in open(page, encoding="utf-8").read().split("\n") + [""]:
+        if block is None and (line.startswith("```") or not line.strip()):
+            spans(page, paragraph)
+            paragraph = []
         if line.startswith("```"):
             if block is None:
                 block = [] if line == "```" else ["```"]
@@ -259,9 +274,7 @@ for page in sys.argv[2:]:
         elif block is not None:
             block.append(line)
         else:
-            for span in re.findall(r"`([^`]+)`", line):
-                if program.match(span) and " " in span.strip():
-                    print("%s\tinline\t%s" % (page, span))
+            paragraph.append(line)
 COMMANDS
 }
 

@@ -17,7 +17,8 @@
 # of lines, such as banners and absolute paths.
 #
 # cmake -D document=FILE -D marker=TEXT [-D source=DIR -D program=FILE
-#       [-D runner=FILE] | -D output=FILE] [-D status=N] -P transcript.cmake
+#       [-D runner=FILE] | -D output=FILE] [-D status=N] [-D approve=FILE]
+#       -P transcript.cmake
 #
 # status: the exit status the command must end with, default 0.
 cmake_minimum_required(VERSION 3.22...4.3)
@@ -145,6 +146,36 @@ function(linematches docline printedline out)
   endwhile()
   set(${out} TRUE PARENT_SCOPE)
 endfunction()
+
+# With APPROVE=FILE: FILE gets what was printed as a transcript to paste in
+# place of the document's, each address and process id written as the
+# document writes the one at the same rank, and nothing is compared. Lines
+# that name the machine's folders are left to be replaced by "..." by hand.
+if(DEFINED approve)
+  list(JOIN transcript "\n" shownlines)
+  list(JOIN printedlines "\n" approved)
+  string(REGEX MATCHALL "${variable}" docwords "${shownlines}")
+  string(REGEX MATCHALL "${variable}" printedwords "${approved}")
+  list(REMOVE_DUPLICATES docwords)
+  list(REMOVE_DUPLICATES printedwords)
+  list(LENGTH docwords doccount)
+  set(rank 0)
+  foreach(printedword IN LISTS printedwords)
+    if(rank LESS doccount)
+      string(REPLACE "${printedword}" "<w${rank}>" approved "${approved}")
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(rank 0)
+  foreach(docword IN LISTS docwords)
+    string(REPLACE "<w${rank}>" "${docword}" approved "${approved}")
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  shown("${approved}" approved)
+  file(WRITE "${approve}" "${approved}\n")
+  message(STATUS "${approve}: the transcript after \"${marker}\", ready to paste into ${document}")
+  return()
+endif()
 
 list(LENGTH printedlines printedcount)
 set(at 0)
