@@ -17,6 +17,8 @@
 #   gdb:  source doc/chain.py
 #   lldb: command script import doc/chain.py
 
+import re
+
 BOUND = 20
 
 
@@ -191,6 +193,18 @@ if gdb is not None:
         kind = value.type.strip_typedefs()
         return kind.code == gdb.TYPE_CODE_PTR and kind.target().strip_typedefs().tag == "linkedlistdemo::cell"
 
+    def notinframe(name, frame):
+        """gdb: what draw says of a name that the selected frame does not have."""
+        callers, caller = [], frame.older()
+        while caller is not None:
+            try:
+                caller.read_var(name)
+                return wherenamed(name, shortname(frame.name()), shortname(caller.name()), len(callers) + 1)
+            except ValueError:
+                callers.append(caller)
+                caller = caller.older()
+        return wherenamed(name, shortname(frame.name()), None, 0)
+
     class drawcommand(gdb.Command):
         """draw LINK...: draws the links and the cells they reach, as the README does."""
 
@@ -201,7 +215,12 @@ if gdb is not None:
             names = gdb.string_to_argv(argument)
             if not names:
                 raise gdb.GdbError("draw: name the links to draw, such as: draw a c")
-            links = [gdb.parse_and_eval(name) for name in names]
+            links = []
+            for name in names:
+                try:
+                    links.append(gdb.parse_and_eval(name))
+                except gdb.error:
+                    raise gdb.GdbError(notinframe(name, gdb.selected_frame())) from None
             for name, link in zip(names, links):
                 if not celllink(link):
                     raise gdb.GdbError("draw: %s is not a link to a cell" % name)
@@ -211,6 +230,20 @@ if gdb is not None:
             gdb.write(drawnfor(gdb.host_charset(), drawn) + "\n")
 
     drawcommand()
+
+
+def shortname(function):
+    """A function's name without its namespaces and arguments."""
+    return re.sub(r"\(anonymous namespace\)::", "", function or "?").split("(")[0].split("::")[-1]
+
+
+def wherenamed(name, here, caller, up):
+    """What draw says of a name that the frame of the function here does not
+    have: the caller that has it, up frames up, or that none has."""
+    if caller is None:
+        return "draw: %s is not in this frame, %s's, nor in any caller's" % (name, here)
+    return "draw: %s is not in this frame, %s's; %s has it, %d frame%s up: type up%s, then draw %s" % (
+        name, here, caller, up, "" if up == 1 else "s", "" if up == 1 else " %d" % up, name)
 
 
 def linksummary(link, internal):
@@ -229,6 +262,16 @@ def drawcommand(debugger, argument, result, internal):
     frame = debugger.GetSelectedTarget().GetProcess().GetSelectedThread().GetSelectedFrame()
     links = []
     for name in names:
+        if re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", name) and not frame.FindVariable(name).IsValid():
+            caller, up = None, 0
+            thread = frame.GetThread()
+            for index in range(frame.GetFrameID() + 1, thread.GetNumFrames()):
+                if thread.GetFrameAtIndex(index).FindVariable(name).IsValid():
+                    caller, up = thread.GetFrameAtIndex(index), index - frame.GetFrameID()
+                    break
+            result.SetError(wherenamed(name, shortname(frame.GetFunctionName()),
+                                       shortname(caller.GetFunctionName()) if caller else None, up))
+            return
         link = frame.EvaluateExpression(name)
         kind = link.GetType().GetCanonicalType()
         if not link.IsValid() or link.GetError().Fail() or not kind.IsPointerType() or \
