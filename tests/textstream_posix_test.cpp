@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <sys/time.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -53,28 +53,34 @@ extern "C" void drainpipe(int /*signal*/) {
 }
 
 // For a child whose standard output is the write end of pipe: puts text
-// while a timer's signal, caught without SA_RESTART, keeps interrupting the
-// write. The write blocks once the pipe is full, and the signal makes it
-// return the count it moved; the handler then empties the pipe, so that a
-// retry of the rest would go through. Ends as shortput does, or with 4 when
-// more reached the pipe than that one write's bytes.
+// with SIGALRM caught without SA_RESTART. The write fills the pipe and
+// waits; the one SIGALRM that the parent then sends makes it return the
+// count it moved, and the handler empties the pipe, so that a retry of the
+// rest would go through. Ends as shortput does, or with 4 when more
+// reached the pipe than that one write's bytes.
 int interruptedput(int pipe, const std::string& text) {
     setup_streams();
     drainedpipe = pipe;
     struct sigaction interrupt {};
     interrupt.sa_handler = drainpipe;
     ::sigaction(SIGALRM, &interrupt, nullptr);
-    // Again and again, in case one comes before the write blocks.
-    itimerval every10ms{{0, 10000}, {0, 10000}};
-    ::setitimer(ITIMER_REAL, &every10ms, nullptr);
     const int outcome = shortput([&text] { put(text); });
-    every10ms = {};
-    ::setitimer(ITIMER_REAL, &every10ms, nullptr);
     drainpipe(0);
     if (outcome != 0) {
         return outcome;
     }
     return drained > 0 && static_cast<std::size_t>(drained) < text.size() ? 0 : 4;
+}
+
+// Waits until the pipe whose write end is writer is full, as it is once
+// the running child's write has filled it and waits, or is about to: a
+// signal then interrupts that wait, or stops the write before it. It waits
+// on the pipe's state, not on a time.
+void waitfull(int writer, harness::child& running) {
+    pollfd writable{writer, POLLOUT, 0};
+    while (::poll(&writable, 1, 0) == 1 && (writable.revents & POLLOUT) != 0 && !running.ended()) {
+        ::poll(nullptr, 0, 1);
+    }
 }
 
 // How many bytes the empty pipe holds, found by filling it without
@@ -114,9 +120,13 @@ TEST(ShortWrite, IsAFailureAndIsNotRetried) {
     // so that even one retry would take all of it.
     const std::string text(capacity * 3 / 2, 'x');
     const int pipe = reader.get();
-    EXPECT_EQ(harness::inchild({-1, writer.get(), -1},
-                               [pipe, &text] { return interruptedput(pipe, text); }),
-              "exit 0");
+    harness::child running = harness::startchild(
+        {-1, writer.get(), -1}, [pipe, &text] { return interruptedput(pipe, text); });
+    waitfull(writer.get(), running);
+    running.kill(SIGALRM);
+    EXPECT_EQ(running.wait(), "exit 0")
+        << "the interrupted write must raise the text failure, unretried: exit 2 is another "
+           "failure, 3 none, 4 a retry that wrote the rest";
 }
 }  // namespace
 }  // namespace linkedlistdemo

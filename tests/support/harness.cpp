@@ -187,9 +187,9 @@ bool child::ended() {
     return !outcome_.empty();
 }
 
-void child::kill() {
+void child::kill(int signal) {
     if (pid_ > 0 && outcome_.empty()) {
-        ::kill(pid_, SIGKILL);
+        ::kill(pid_, signal);
     }
 }
 

@@ -5,6 +5,7 @@
 // and child processes.
 #pragma once
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <utility>
@@ -88,8 +89,8 @@ public:
     // Waits for the child and returns how it ended: "exit N" or "signal N".
     std::string wait();
 
-    // Ends the child at once.
-    void kill();
+    // Sends the child the signal; SIGKILL ends it at once.
+    void kill(int signal = SIGKILL);
 
 private:
     int pid_ = -1;
