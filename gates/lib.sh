@@ -208,7 +208,7 @@ compileagain() {
 # line starts with one of the programs below, or an inline code span of two
 # words or more that starts with one. gates/commands holds the two lists
 # equal, each command matched by exactly one row.
-commandprograms='cmake|ctest|gdb|lldb|lldb-16|apt-get|sudo|man|export|git|tar|linkedlistdemo|build/[a-z/_]+'
+commandprograms='cmake|ctest|gdb|lldb|lldb-16|apt-get|sudo|man|export|git|tar|prlimit|linkedlistdemo|build/[a-z/_]+'
 commandtable='
 run            lesson        ^cmake -S \. -B build && .* && build/linkedlistdemo$
 test           native        ^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && .* && ctest --test-dir build --output-on-failure$
@@ -234,6 +234,10 @@ tools13        fresh-debian  ^apt-get install -y gdb lldb man-db +# Debian 13$
 install        install-check ^cmake --install build$|^cmake --build build --target uninstall$
 homeinstall    install-check ^cmake -S \. -B build/home .*|^export PATH=.*|^linkedlistdemo$|^man linkedlistdemo$|^cmake --build build/home --target uninstall$
 unpack         distcheck     ^tar -xzf linkedlistdemo-[0-9.]+\.tar\.gz && cd linkedlistdemo-[0-9.]+$
+fsizelimit     native        ^prlimit --fsize=200 build/linkedlistdemo >out$
+distroconfigure packager-switches ^CXXFLAGS=.* LDFLAGS=.* cmake -S \. -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo .*-DBUILD_TESTING=ON$
+distrobuild    packager-switches ^cmake --build build --parallel && ctest --test-dir build --output-on-failure$
+distroinstall  packager-switches ^DESTDIR=\$PWD/debian/tmp cmake --install build$
 packagesource  distcheck     ^cmake --build build --target package_source$
 windowsbuild   windows       ^cmake -S \. -B build/windows --toolchain cmake/mingw-w64-x86_64\.cmake && .*
 multiconfigbuild userbuild   ^cmake --build build --config Release$
@@ -246,16 +250,22 @@ exercisesanswers exercises   ^ctest --test-dir build/exercises -L answers
 '
 
 # Every command that the pages show, a line each, in the pages' order: FILE,
-# block or inline, and the command, with a tab after each.
+# block or inline, and the command, with a tab after each. A command may
+# start with the environment it sets (NAME=VALUE ...), and a block's line
+# that ends in a backslash goes on on the next. The pages do not change
+# while a gate runs: they are read once.
 documentedcommands() {
-  python3 - "$commandprograms" README.md doc/*.md <<'COMMANDS'
+  if [[ ! -f $work/documented ]]; then
+    python3 - "$commandprograms" README.md doc/*.md >"$work/documented" <<'COMMANDS'
 import re, sys
-program = re.compile(r"^(%s)( |$)" % sys.argv[1])
+starts = re.compile(r"^(%s)( |$)" % sys.argv[1])
+def program(text):
+    return starts.match(re.sub(r'^([A-Z_][A-Z0-9_]*=("[^"]*"|[^ ]*) +)*', "", text))
 def spans(page, paragraph):
     # An inline span may go on over the lines of its paragraph.
     for span in re.findall(r"`([^`]+)`", " ".join(paragraph)):
         span = " ".join(span.split())
-        if program.match(span) and " " in span:
+        if program(span) and " " in span:
             print("%s\tinline\t%s" % (page, span))
 for page in sys.argv[2:]:
     block, paragraph = None, []
@@ -267,9 +277,15 @@ for page in sys.argv[2:]:
             if block is None:
                 block = [] if line == "```" else ["```"]
             else:
-                if block and block[0] != "```" and program.match(block[0]):
-                    for each in block:
-                        if program.match(each):
+                lines = []
+                for each in block:
+                    if lines and lines[-1].endswith("\\"):
+                        lines[-1] = lines[-1][:-1].rstrip() + " " + each.strip()
+                    else:
+                        lines.append(each)
+                if lines and lines[0] != "```" and program(lines[0]):
+                    for each in lines:
+                        if program(each):
                             print("%s\tblock\t%s" % (page, each))
                 block = None
         elif block is not None:
@@ -277,6 +293,8 @@ for page in sys.argv[2:]:
         else:
             paragraph.append(line)
 COMMANDS
+  fi
+  cat "$work/documented"
 }
 
 # The pattern of the command KEY.
