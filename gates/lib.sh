@@ -390,7 +390,7 @@ import re, sys
 inside = False
 for line in sys.stdin.read().split("\n"):
     line = re.sub(r"^(\((gdb|lldb)\) )+", "", line).rstrip()
-    drawing = bool(re.match(r"^([a-z]+ [═=]| +[▲║^|])", line))
+    drawing = bool(re.match(r"^ *[a-z]+ [═=]+[▶>╝+]| +[▲║^|]", line))
     if inside and not drawing:
         print()
     if drawing:
