@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// Exercise 3, if you like: write insertlast here (exercises.hpp says what it
+// Exercise 3: write insertlast here (exercises.hpp says what it
 // must do).
 
 #include "exercises.hpp"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// Exercise 2: write removeafter here (exercises.hpp says what it must do).
+// Exercise 4: write removeafter here (exercises.hpp says what it must do).
 
 #include "exercises.hpp"
 

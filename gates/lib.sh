@@ -244,9 +244,12 @@ multiconfigbuild userbuild   ^cmake --build build --config Release$
 multiconfigtest userbuild    ^ctest --test-dir build -C Release --output-on-failure$
 crossbuild     cross-linux   ^cmake -S \. -B build/aarch64 --toolchain cmake/aarch64-linux-gnu\.cmake .* && ctest --test-dir build/aarch64$
 exercisesmine  exercises     ^cmake -S \. -B build/exercises .* -L mine 
-exercisesagain exercises     ^cmake --build build/exercises$
-exercisesgdb   exercises     ^gdb -q build/exercises/exercises/exercises_mine$
+exercisesagain exercises     ^cmake --build build/exercises --target removeafter_mine$
+exercisesgdb   exercises     ^gdb -q build/exercises/exercises/removeafter_mine$
 exercisesanswers exercises   ^ctest --test-dir build/exercises -L answers 
+handout        exercises     ^tar -czf answers\.tar\.gz exercises/answers && rm -r exercises/answers$
+release        exercises     ^tar -xzf answers\.tar\.gz$
+grade          exercises     ^ctest --test-dir build/exercises -L mine --output-junit mine\.xml$
 '
 
 # Every command that the pages show, a line each, in the pages' order: FILE,
@@ -324,13 +327,13 @@ transcriptof() {
   cmake -D "document=$document" -D "marker=^$marker" "${@/#/-D}" -P tests/transcript.cmake
 }
 
-# The lines of the README's install block KEY (install, for everyone, or
+# The lines of doc/install.md's install block KEY (install, for everyone, or
 # homeinstall, for yourself), in their order.
 installblock() {
   local lines
-  lines=$(documentedcommands | awk -F '\t' '$1 == "README.md" && $2 == "block" { print $3 }' |
+  lines=$(documentedcommands | awk -F '\t' '$1 == "doc/install.md" && $2 == "block" { print $3 }' |
     grep -E -- "$(commandpattern "$1")" || true)
-  [[ -n $lines ]] || fail "the README has no install block $1"
+  [[ -n $lines ]] || fail "doc/install.md has no install block $1"
   echo "$lines"
 }
 

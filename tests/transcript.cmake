@@ -112,9 +112,9 @@ else()
 endif()
 linesof("${printed}" printedlines)
 
-# The words of a line that may differ: addresses, and the number after
-# "process".
-set(variable "0x[0-9a-f]+|[Pp]rocess [0-9]+")
+# The words of a line that may differ: addresses, the number after
+# "process", and a sanitizer's process id, as in "==4242==ERROR".
+set(variable "0x[0-9a-f]+|[Pp]rocess [0-9]+|==[0-9]+==")
 
 # Whether the printed line matches the document's, given the addresses and
 # ids matched so far; a match adds its new pairs to them.

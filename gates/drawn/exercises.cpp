@@ -33,10 +33,23 @@ void remove() {
     static_cast<void>(removed);
 }
 
+void search() {
+    const link first = cellof(1, cellof(2, cellof(3)));
+    link found = nullptr;
+    found = find(first, 2);
+    static_cast<void>(found);
+}
+
 void last() {
     link first = cellof(1, cellof(2));
     const link c = cellof(3);
     insertlast(first, c);
+    static_cast<void>(first);
+}
+
+void empty() {
+    link first = cellof(1, cellof(2, cellof(3)));
+    clear(first);
     static_cast<void>(first);
 }
 
@@ -51,7 +64,9 @@ void backwards() {
 
 int main() {
     linkedlistdemo::front();
-    linkedlistdemo::remove();
+    linkedlistdemo::search();
     linkedlistdemo::last();
+    linkedlistdemo::remove();
+    linkedlistdemo::empty();
     linkedlistdemo::backwards();
 }

@@ -1,0 +1,239 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// The fixture of the exercises' tests. It is a file of its own, compiled
+// once for all of them: each exercise's test program links it.
+#include "chains.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace linkedlistdemo {
+namespace {
+
+// The processor time a test's function may use before it counts as never
+// returning: a right answer needs a few microseconds. Processor time, not
+// time on the clock, so that a test stopped in a debugger waits as long as
+// the learner looks.
+constexpr double patience = 5.0;
+
+// The processor time that the test program has used, in seconds.
+double processortime() {
+#ifdef _WIN32
+    // On Windows, clock() counts time on the clock.
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user) == 0) {
+        return 0.0;
+    }
+    const auto seconds = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32U) |
+                                   time.dwLowDateTime) /
+               1e7;
+    };
+    return seconds(kernel) + seconds(user);
+#else
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
+
+}  // namespace
+
+std::string onchainof(std::size_t length) {
+    return "on a chain of " + std::to_string(length) + (length == 1 ? " cell" : " cells");
+}
+
+link chains::cellof(std::int32_t value) {
+    const link made = createcell();
+    made->value = value;
+    madewith[made] = value;
+    return made;
+}
+
+cells chains::chainof(std::size_t length) {
+    std::vector<std::int32_t> values;
+    for (std::size_t each = 1; each <= length; ++each) {
+        values.push_back(static_cast<std::int32_t>(each));
+    }
+    return chainwith(values);
+}
+
+cells chains::chainwith(const std::vector<std::int32_t>& values) {
+    cells chain;
+    for (const std::int32_t value : values) {
+        chain.push_back(cellof(value));
+        chained.push_back(chain.back());
+        if (chain.size() > 1) {
+            chain[chain.size() - 2]->next = chain.back();
+        }
+    }
+    return chain;
+}
+
+std::string chains::placein(const cells& chain, link found) const {
+    if (found == nullptr) {
+        return "the empty link";
+    }
+    const auto place = std::find(chain.begin(), chain.end(), found);
+    if (place == chain.end()) {
+        return madewith.count(found) == 0 ? shown(found) : "a cell that is not in the chain";
+    }
+    return "its cell " + std::to_string(place - chain.begin() + 1) + ", which holds " +
+           std::to_string(madewith.at(found));
+}
+
+void chains::forget(link made) {
+    madewith.erase(made);
+    chained.erase(std::remove(chained.begin(), chained.end(), made), chained.end());
+}
+
+std::string chains::shown(link first) const {
+    if (first == nullptr) {
+        return "the empty link";
+    }
+    if (madewith.count(first) == 0) {
+        return "a cell that the test did not make: link the cells you are given, not copies "
+               "of them, and make no cell";
+    }
+    std::string text = "the chain {";
+    std::size_t count = 0;
+    for (link each = first; each != nullptr; each = each->next) {
+        if (++count > madewith.size()) {
+            return text + " ... } that does not end";
+        }
+        text += (count == 1 ? " " : ", ") + std::to_string(each->value);
+    }
+    return text + " }";
+}
+
+std::string chains::valuesof(const cells& chain) const {
+    std::string text = "{";
+    for (const link each : chain) {
+        text += (each == chain.front() ? " " : ", ") + std::to_string(madewith.at(each));
+    }
+    return text + " }";
+}
+
+std::string chains::wrongwith(link first, const cells& expected) const {
+    for (const auto& [made, value] : madewith) {
+        if (made->value != value) {
+            return "the cell made with " + std::to_string(value) + " now holds " +
+                   std::to_string(made->value) +
+                   ": the function must change links, not move values from cell to cell";
+        }
+    }
+    cells seen;
+    for (link each = first; each != nullptr; each = each->next) {
+        const std::string place = "its cell " + std::to_string(seen.size() + 1);
+        if (madewith.count(each) == 0) {
+            return place +
+                   " is a cell that the test did not make: link the cells you are given, "
+                   "not copies of them, and make no cell";
+        }
+        if (std::find(seen.begin(), seen.end(), each) != seen.end()) {
+            return place + " is the cell holding " + std::to_string(each->value) +
+                   " again: the chain does not end, since a cell links back to one before it";
+        }
+        if (seen.size() == expected.size()) {
+            return "it goes on past its last cell, to the cell holding " +
+                   std::to_string(each->value);
+        }
+        if (each != expected[seen.size()]) {
+            return place + " is the cell holding " + std::to_string(each->value) +
+                   ", where the cell holding " +
+                   std::to_string(madewith.at(expected[seen.size()])) + " must be" +
+                   lost(first, expected);
+        }
+        seen.push_back(each);
+    }
+    if (seen.empty()) {
+        return "it is the empty link";
+    }
+    if (seen.size() < expected.size()) {
+        return "it ends after " + std::to_string(seen.size()) +
+               (seen.size() == 1 ? " cell" : " cells") + ", before the cell holding " +
+               std::to_string(madewith.at(expected[seen.size()])) + lost(first, expected);
+    }
+    return "";
+}
+
+std::string chains::lost(link first, const cells& expected) const {
+    cells reached;
+    for (link each = first; each != nullptr && reached.size() <= madewith.size();
+         each = each->next) {
+        reached.push_back(each);
+    }
+    std::string values;
+    for (const link each : expected) {
+        if (std::find(chained.begin(), chained.end(), each) != chained.end() &&
+            std::find(reached.begin(), reached.end(), each) == reached.end()) {
+            values += (values.empty() ? "" : ", ") + std::to_string(madewith.at(each));
+        }
+    }
+    return values.empty() ? ""
+                          : ", and the chain has lost the cells holding " + values +
+                                ": was a link changed before the link it held was kept?";
+}
+
+void chains::expectchain(const char* what, link first, const cells& expected,
+                         const std::string& hint) const {
+    const std::string fault = wrongwith(first, expected);
+    if (!fault.empty()) {
+        ADD_FAILURE() << what << " must start the cells " << valuesof(expected) << ", but " << fault
+                      << "; " << hint;
+    }
+}
+
+void chains::SetUp() {
+    watching = std::thread([this] { watch(); });
+}
+
+void chains::TearDown() {
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        over = true;
+    }
+    ended.notify_one();
+    watching.join();
+    for (const auto& made : madewith) {
+        delete made.first;
+    }
+}
+
+void chains::watch() {
+    const double start = processortime();
+    std::unique_lock<std::mutex> lock(guard);
+    while (!ended.wait_for(lock, std::chrono::milliseconds(100), [this] { return over; })) {
+        if (processortime() - start > patience) {
+            // The test's own thread is still in the function, so the test can
+            // neither fail nor end: the program ends here, after what gtest
+            // has written so far.
+            const ::testing::TestInfo* const test =
+                ::testing::UnitTest::GetInstance()->current_test_info();
+            const std::string name = test != nullptr
+                                         ? std::string(test->test_suite_name()) + "." + test->name()
+                                         : std::string("the test");
+            const std::string message =
+                "\n" + name + " stopped: the function it tests did not return within " +
+                std::to_string(static_cast<int>(patience)) +
+                " seconds.\n"
+                "Does a loop in it never move on? A walk along the chain must take the next\n"
+                "link each time round (each = each->next), and stop at the empty link.\n";
+            static_cast<void>(std::fflush(stdout));
+            static_cast<void>(std::fputs(message.c_str(), stderr));
+            static_cast<void>(std::fflush(stderr));
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+}
+
+}  // namespace linkedlistdemo

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// What every exercise's tests share: the fixture chains, which holds the
+// cells a test made and checks a chain cell by cell, and the lengths each
+// exercise is tried on. Each failure says what the function still has to
+// do, and shows chains by their values, as { 1, 3 }, never by their
+// addresses.
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exercises.hpp"
+
+namespace linkedlistdemo {
+
+using cells = std::vector<link>;
+
+// The lengths of chain that each exercise is tried on: a function written
+// for one length fails on another.
+constexpr std::array<std::size_t, 3> lengths{1, 2, 5};
+
+// The test's trace line for a chain of length cells.
+std::string onchainof(std::size_t length);
+
+// Makes the cells of a test, and frees every one of them when the test
+// ends, whatever the code under test did with their links. A test whose
+// function runs on for seconds without returning, a loop that never moves
+// on, ends with a message that says so instead of waiting out its time.
+class chains : public ::testing::Test {
+protected:
+    // A new cell holding value, linked to nothing.
+    link cellof(std::int32_t value);
+
+    // A chain of length new cells holding 1, 2, 3 ..., in order.
+    cells chainof(std::size_t length);
+
+    // A chain of new cells holding the values, in order.
+    cells chainwith(const std::vector<std::int32_t>& values);
+
+    // Where the link is in the chain, as a message shows it: "its cell 2,
+    // which holds 2", or the empty link, or not one of its cells.
+    [[nodiscard]] std::string placein(const cells& chain, link found) const;
+
+    // Lets go of a cell that the code under test freed, or that is left to
+    // LeakSanitizer: the test frees it no more.
+    void forget(link made);
+
+    // The chain from first, as a message shows it: its values, or the empty
+    // link.
+    [[nodiscard]] std::string shown(link first) const;
+
+    // The values that the cells were made with, as a message shows them.
+    [[nodiscard]] std::string valuesof(const cells& chain) const;
+
+    // What is wrong with the chain from first, which must be the cells
+    // expected, in order, each still holding the value it was made with;
+    // empty when nothing is. It stops at the first cell past what can be
+    // right, so a chain that does not end never hangs the test.
+    [[nodiscard]] std::string wrongwith(link first, const cells& expected) const;
+
+    // Fails the test, with what is wrong and the hint, unless the chain from
+    // first is the cells expected: first is named as what.
+    void expectchain(const char* what, link first, const cells& expected,
+                     const std::string& hint) const;
+
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    // The cells expected that were in a chain before, and that the chain from
+    // first no longer reaches, as a message adds them; empty when it reaches
+    // them all.
+    [[nodiscard]] std::string lost(link first, const cells& expected) const;
+
+    // Ends the test program, with what that means, once the test has used
+    // its seconds of processor time; returns when the test ends first.
+    void watch();
+
+    std::map<link, std::int32_t> madewith;  // every cell made, and its value then
+    cells chained;                          // the cells made in a chain
+    std::mutex guard;                       // over, between the test and watching
+    std::condition_variable ended;
+    bool over = false;
+    std::thread watching;
+};
+
+}  // namespace linkedlistdemo

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// The tests of insertlast, on the learner's file and on the answer: a program of
+// their own, so that a file that does not compile stops only its own tests.
+#include <cstddef>
+#include <cstdint>
+
+#include "chains.hpp"
+
+namespace linkedlistdemo {
+namespace {
+
+using InsertLast = chains;
+
+TEST_F(InsertLast, PutsTheCellAfterTheLastOne) {
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE(onchainof(length));
+        cells chain = chainof(length);
+        link first = chain.front();
+        const link c = cellof(static_cast<std::int32_t>(length) + 1);
+        insertlast(first, c);
+        if (first != chain.front()) {
+            ADD_FAILURE() << "first must stay the cell holding 1, since the chain was not empty, "
+                             "but it is "
+                          << shown(first)
+                          << ": walk the chain with a link of your own, not with first";
+            return;
+        }
+        chain.push_back(c);
+        expectchain("first", first, chain,
+                    "the cell that was last must link to the new cell c itself, whatever the "
+                    "chain's length: walk to the last cell");
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST_F(InsertLast, MakesTheOnlyCellOfAnEmptyChain) {
+    link first = nullptr;
+    const link c = cellof(0);
+    insertlast(first, c);
+    if (first != c) {
+        ADD_FAILURE() << "an empty chain must become the new cell alone, but first is "
+                      << shown(first);
+    }
+}
+
+}  // namespace
+}  // namespace linkedlistdemo

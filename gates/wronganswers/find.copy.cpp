@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// find, returning a new cell that holds the value, not the chain's own.
+// test: Find.ReturnsTheFirstCellHoldingTheValue
+// says: find must return its cell 1, which holds 1, but it returned a cell that the test did not
+// make
+
+#include "exercises.hpp"
+
+namespace linkedlistdemo {
+
+link find(link first, std::int32_t value) {
+    for (link each = first; each != nullptr; each = each->next) {
+        if (each->value == value) {
+            const link copy = createcell();
+            copy->value = value;
+            return copy;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace linkedlistdemo
