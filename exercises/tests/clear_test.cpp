@@ -39,7 +39,11 @@ void noted(void* storage) noexcept {
 }  // namespace
 
 // Every new and delete of the program, the cells' among them, go through
-// malloc and free, where AddressSanitizer watches them.
+// malloc and free, where AddressSanitizer watches them. The forms that
+// GoogleTest itself may call, new (std::nothrow) among them, are replaced
+// too: one of them left to the C++ library, or to AddressSanitizer, would
+// come back here to be freed, and be reported as freed by the wrong
+// function. The array forms stay the library's, which frees them itself.
 void* operator new(std::size_t size) {
     // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the replaceable operator new allocates
     void* const storage = std::malloc(size == 0 ? 1 : size);
@@ -47,6 +51,16 @@ void* operator new(std::size_t size) {
         throw std::bad_alloc();
     }
     return storage;
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& /*nothrow*/) noexcept {
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the replaceable operator new allocates
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void operator delete(void* storage, const std::nothrow_t& /*nothrow*/) noexcept {
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): what operator new allocated
+    std::free(storage);
 }
 
 void operator delete(void* storage) noexcept {
