@@ -12,7 +12,9 @@
 # And a command, draw LINK..., that draws the links it is given and the
 # cells they reach, as the README draws them: each cell once, as
 # [value|•] or [value|/] (the empty link), with an arrow from each link to
-# the cell it points at.
+# the cell it points at; then the same in words on one line, for a reader
+# that cannot follow a drawing, such as a screen reader:
+# "in words: a → 1 → 3; c → 2".
 #
 #   gdb:  source doc/chain.py
 #   lldb: command script import doc/chain.py
@@ -39,6 +41,13 @@ def chain(link, isempty, address, value, following, arrow):
         drawn.append(str(value(link)))
         link = following(link)
     return (" %s " % arrow).join(drawn)
+
+
+def inwords(names, links, isempty, address, value, following, arrow):
+    """The links and the chains they start, in words on one line."""
+    return "in words: " + "; ".join(
+        "%s %s %s" % (name, arrow, chain(link, isempty, address, value, following, arrow))
+        for name, link in zip(names, links))
 
 
 # The drawing where the character set has no box-drawing characters.
@@ -193,6 +202,13 @@ if gdb is not None:
         kind = value.type.strip_typedefs()
         return kind.code == gdb.TYPE_CODE_PTR and kind.target().strip_typedefs().tag == "linkedlistdemo::cell"
 
+    def referenced(value):
+        """What a reference, such as a link& parameter, refers to; any other
+        value as it is."""
+        if value.type.strip_typedefs().code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+            return value.referenced_value()
+        return value
+
     def notinframe(name, frame):
         """gdb: what draw says of a name that the selected frame does not have."""
         callers, caller = [], frame.older()
@@ -218,16 +234,17 @@ if gdb is not None:
             links = []
             for name in names:
                 try:
-                    links.append(gdb.parse_and_eval(name))
+                    links.append(referenced(gdb.parse_and_eval(name)))
                 except gdb.error:
                     raise gdb.GdbError(notinframe(name, gdb.selected_frame())) from None
             for name, link in zip(names, links):
                 if not celllink(link):
                     raise gdb.GdbError("draw: %s is not a link to a cell" % name)
-            drawn = drawing(names, links, lambda link: int(link) == 0, int,
-                            lambda link: int(link.dereference()["value"]),
-                            lambda link: link.dereference()["next"])
-            gdb.write(drawnfor(gdb.host_charset(), drawn) + "\n")
+            reading = (lambda link: int(link) == 0, int, lambda link: int(link.dereference()["value"]),
+                       lambda link: link.dereference()["next"])
+            drawn = drawing(names, links, *reading)
+            words = inwords(names, links, *reading, arrowfor(gdb.host_charset()))
+            gdb.write(drawnfor(gdb.host_charset(), drawn) + "\n" + words + "\n")
 
     drawcommand()
 
@@ -279,10 +296,10 @@ def drawcommand(debugger, argument, result, internal):
             result.SetError("draw: %s is not a link to a cell" % name)
             return
         links.append(link)
-    result.PutCString(drawing(names, links, lambda each: each.GetValueAsUnsigned() == 0,
-                              lambda each: each.GetValueAsUnsigned(),
-                              lambda each: each.Dereference().GetChildMemberWithName("value").GetValueAsSigned(),
-                              lambda each: each.Dereference().GetChildMemberWithName("next")))
+    reading = (lambda each: each.GetValueAsUnsigned() == 0, lambda each: each.GetValueAsUnsigned(),
+               lambda each: each.Dereference().GetChildMemberWithName("value").GetValueAsSigned(),
+               lambda each: each.Dereference().GetChildMemberWithName("next"))
+    result.PutCString(drawing(names, links, *reading) + "\n" + inwords(names, links, *reading, "→"))
 
 
 def __lldb_init_module(debugger, internal):

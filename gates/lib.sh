@@ -247,9 +247,10 @@ exercisesmine  exercises     ^cmake -S \. -B build/exercises .* -L mine
 exercisesagain exercises     ^cmake --build build/exercises --target removeafter_mine$
 exercisesgdb   exercises     ^gdb -q build/exercises/exercises/removeafter_mine$
 exercisesanswers exercises   ^ctest --test-dir build/exercises -L answers 
-handout        exercises     ^tar -czf answers\.tar\.gz exercises/answers && rm -r exercises/answers$
+handout        exercises     ^git archive --prefix=linkedlistdemo-lab/ .* && tar -czf \.\./answers\.tar\.gz exercises/answers$
+unpacklab      exercises     ^tar -xzf linkedlistdemo-lab\.tar\.gz$
 release        exercises     ^tar -xzf answers\.tar\.gz$
-grade          exercises     ^ctest --test-dir build/exercises -L mine --output-junit mine\.xml$
+grade          exercises     ^cmake -D submissions=\.\./submissions -D grades=\.\./grades\.csv -P exercises/grade\.cmake$
 '
 
 # Every command that the pages show, a line each, in the pages' order: FILE,
@@ -385,15 +386,16 @@ sys.exit(0 if os.WIFEXITED(status) else 1)
 ' "$@"
 }
 
-# The drawings in the text on standard input, each followed by an empty
-# line, in their order; a debugger's prompt before a line is left out.
+# The drawings in the text on standard input, each with its line in words
+# after it, and each followed by an empty line, in their order; a
+# debugger's prompt before a line is left out.
 drawings() {
   python3 -c '
 import re, sys
 inside = False
 for line in sys.stdin.read().split("\n"):
     line = re.sub(r"^(\((gdb|lldb)\) )+", "", line).rstrip()
-    drawing = bool(re.match(r"^ *[a-z]+ [═=]+[▶>╝+]| +[▲║^|]", line))
+    drawing = bool(re.match(r"^ *[a-z]+ [═=]+[▶>╝+]| +[▲║^|]| *in words: ", line))
     if inside and not drawing:
         print()
     if drawing:
@@ -411,131 +413,15 @@ readmepictures() {
 
 # Drives the ADAPTER command (lldb-dap, or lldb-vscode) as VS Code's LLVM
 # extension does, over the Debug Adapter Protocol, with .vscode/launch.json's
-# lldb-dap configuration, its ${workspaceFolder} being WORKSPACE, the
-# project's folder as the adapter sees it: initialize, launch with its
-# initCommands, a function breakpoint on insertafter, configurationDone;
-# stopped there, the stack trace, the scopes and their variables show a as
-# the chain 1 → 3, opening onto its cell's value and next, and `draw a c in
-# the repl draws the pictures in the file PICTURES (readmepictures) step by
-# step; the program's output reaches the editor as output events, not
-# across the protocol's stream.
+# lesson configuration, "linkedlistdemo in lldb", its ${workspaceFolder}
+# being WORKSPACE, the project's folder as the adapter sees it
+# (gates/vscodelldb.py): stopped in insertafter, a is the chain 1 → 3,
+# opening onto its cell's value and next, and `draw a c in the repl draws
+# the pictures in the file PICTURES (readmepictures) step by step; the
+# program's output reaches the editor as output events.
 vscodelldb() {
-  python3 -c 'import json, os, re, select, shlex, subprocess, sys, time
-
-adapter, pictures_file, workspace = sys.argv[1:4]
-pictures = [each for each in open(pictures_file, encoding="utf-8").read().split("\n\n") if each.strip()]
-config = next(each for each in json.load(open(".vscode/launch.json"))["configurations"]
-              if each["type"] == "lldb-dap")
-expand = lambda text: text.replace("${workspaceFolder}", workspace)
-dap = subprocess.Popen(shlex.split(adapter), stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-pending, sequence, events, output = b"", 0, [], []
-
-
-def fail(message):
-    dap.kill()
-    sys.exit("lldb, over the DAP: " + message)
-
-
-def message(deadline=60):
-    """The next message, by its Content-Length."""
-    global pending
-    end = time.time() + deadline
-    while True:
-        header = pending.find(b"\r\n\r\n")
-        if header >= 0:
-            length = int(re.search(rb"Content-Length: *([0-9]+)", pending[:header]).group(1))
-            if len(pending) >= header + 4 + length:
-                body = pending[header + 4:header + 4 + length]
-                pending = pending[header + 4 + length:]
-                return json.loads(body)
-        if time.time() > end:
-            fail("no message within %d s" % deadline)
-        if select.select([dap.stdout], [], [], 1)[0]:
-            data = os.read(dap.stdout.fileno(), 65536)
-            if not data:
-                fail("the adapter ended")
-            pending += data
-
-
-def take(each):
-    if each.get("type") == "event":
-        if each["event"] == "output":
-            output.append(each["body"].get("output", ""))
-        events.append(each)
-
-
-def request(command, arguments=None):
-    global sequence
-    sequence += 1
-    body = json.dumps({"seq": sequence, "type": "request", "command": command, "arguments": arguments or {}}).encode()
-    dap.stdin.write(b"Content-Length: %d\r\n\r\n%s" % (len(body), body))
-    dap.stdin.flush()
-    while True:
-        each = message()
-        if each.get("type") == "response" and each.get("request_seq") == sequence:
-            if not each.get("success"):
-                fail("%s failed: %s" % (command, each.get("message")))
-            return each.get("body", {})
-        take(each)
-
-
-def event(name):
-    for at, each in enumerate(events):
-        if each["event"] == name:
-            return events.pop(at)
-    while True:
-        each = message()
-        take(each)
-        if each.get("type") == "event" and each["event"] == name:
-            events.remove(each)
-            return each
-
-
-request("initialize", {"clientID": "vscode", "adapterID": "lldb-dap", "linesStartAt1": True,
-                       "columnsStartAt1": True, "pathFormat": "path"})
-request("launch", {"program": expand(config["program"]), "cwd": expand(config["cwd"]),
-                   "initCommands": [expand(each) for each in config["initCommands"]]})
-event("initialized")
-request("setFunctionBreakpoints", {"breakpoints": [{"name": "insertafter"}]})
-request("configurationDone")
-stop = event("stopped")["body"]
-thread = stop["threadId"]
-frame = request("stackTrace", {"threadId": thread})["stackFrames"][0]
-if "insertafter" not in frame["name"]:
-    fail("did not stop in insertafter, but in " + frame["name"])
-variables = []
-for scope in request("scopes", {"frameId": frame["id"]})["scopes"]:
-    if scope["name"] in ("Locals", "Arguments"):
-        variables += request("variables", {"variablesReference": scope["variablesReference"]})["variables"]
-a = next((each for each in variables if each["name"] == "a"), None)
-if a is None or "1 → 3" not in a["value"]:
-    fail("the a in the Variables pane is not the chain 1 → 3: %s" % a)
-if not a.get("variablesReference"):
-    fail("a does not open")
-fields = {each["name"]: each["value"] for each in
-          request("variables", {"variablesReference": a["variablesReference"]})["variables"]}
-if fields.get("value") != "1" or "3" not in fields.get("next", ""):
-    fail("a does not open onto its cell, value 1 and next 3: %s" % fields)
-drawn = []
-for step in range(3):
-    if step:
-        request("next", {"threadId": thread})
-        event("stopped")
-        frame = request("stackTrace", {"threadId": thread})["stackFrames"][0]
-    result = request("evaluate", {"expression": "`draw a c", "context": "repl", "frameId": frame["id"]})["result"]
-    # The adapter echoes the command before what it printed.
-    drawn.append(re.sub(r"^\(lldb\) .*\n", "", result))
-for number, (picture, drawing) in enumerate(zip(pictures, drawn)):
-    if drawing.strip("\n") != picture.strip("\n"):
-        fail("`draw a c at step %d shows\n%s\nnot the README\n%s" % (number, drawing, picture))
-request("continue", {"threadId": thread})
-event("exited")
-request("disconnect", {})
-if "The program ended successfully." not in "".join(output):
-    fail("the output of the program did not reach the editor: %r" % output)
-print("lldb, over the DAP: a is 1 → 3 and opens onto value 1 and next 3, `draw a c draws the README pictures,"
-      " and the output of the program reaches the editor as its own")
-' "$@"
+  python3 "$work/tree/gates/vscodelldb.py" "$1" "linkedlistdemo in lldb" --workspace "$3" --break insertafter \
+    --chain "a=1 → 3" --opens 1,3 --draw "a c" --pictures "$2" --output "The program ended successfully."
 }
 
 # The sed script that swaps the two assignments of insertafter, as the

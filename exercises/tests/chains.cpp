@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -23,6 +25,30 @@ namespace {
 // time on the clock, so that a test stopped in a debugger waits as long as
 // the learner looks.
 constexpr double patience = 5.0;
+
+// Time on the clock a test's function may take, where no debugger holds
+// the program: on a machine busy with other work the function may get so
+// little of the processor that an outer time limit would come first, and
+// stop it with no word of why.
+constexpr double clockpatience = 20.0;
+
+// Whether a debugger may hold the program: then only processor time counts.
+bool maybedebugged() {
+#if defined(_WIN32)
+    return IsDebuggerPresent() != 0;
+#elif defined(__linux__)
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("TracerPid:", 0) == 0) {
+            return std::stol(line.substr(std::string("TracerPid:").size())) != 0;
+        }
+    }
+    return true;
+#else
+    return true;
+#endif
+}
 
 // The processor time that the test program has used, in seconds.
 double processortime() {
@@ -60,11 +86,8 @@ link chains::cellof(std::int32_t value) {
 }
 
 cells chains::chainof(std::size_t length) {
-    std::vector<std::int32_t> values;
-    for (std::size_t each = 1; each <= length; ++each) {
-        values.push_back(static_cast<std::int32_t>(each));
-    }
-    return chainwith(values);
+    return chainwith(
+        {chainvalues.begin(), chainvalues.begin() + static_cast<std::ptrdiff_t>(length)});
 }
 
 cells chains::chainwith(const std::vector<std::int32_t>& values) {
@@ -211,9 +234,12 @@ void chains::TearDown() {
 
 void chains::watch() {
     const double start = processortime();
+    const auto started = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(guard);
     while (!ended.wait_for(lock, std::chrono::milliseconds(100), [this] { return over; })) {
-        if (processortime() - start > patience) {
+        const std::chrono::duration<double> onclock = std::chrono::steady_clock::now() - started;
+        if (processortime() - start > patience ||
+            (onclock.count() > clockpatience && !maybedebugged())) {
             // The test's own thread is still in the function, so the test can
             // neither fail nor end: the program ends here, after what gtest
             // has written so far.

@@ -30,6 +30,15 @@ using cells = std::vector<link>;
 // for one length fails on another.
 constexpr std::array<std::size_t, 3> lengths{1, 2, 5};
 
+// What the cells of a chain of length n hold: the first n of these. They
+// are in no order, so that a function that takes the chain for a sorted
+// one fails.
+constexpr std::array<std::int32_t, 5> chainvalues{3, 8, 1, 9, 5};
+
+// What a test's new cell holds, which no cell of a chain does, so that a
+// message names it apart.
+constexpr std::int32_t newvalue = 7;
+
 // The test's trace line for a chain of length cells.
 std::string onchainof(std::size_t length);
 
@@ -42,7 +51,7 @@ protected:
     // A new cell holding value, linked to nothing.
     link cellof(std::int32_t value);
 
-    // A chain of length new cells holding 1, 2, 3 ..., in order.
+    // A chain of length new cells holding the first length chainvalues.
     cells chainof(std::size_t length);
 
     // A chain of new cells holding the values, in order.
@@ -84,7 +93,8 @@ private:
     [[nodiscard]] std::string lost(link first, const cells& expected) const;
 
     // Ends the test program, with what that means, once the test has used
-    // its seconds of processor time; returns when the test ends first.
+    // its seconds of processor time, or its seconds on the clock where no
+    // debugger holds it; returns when the test ends first.
     void watch();
 
     std::map<link, std::int32_t> madewith;  // every cell made, and its value then

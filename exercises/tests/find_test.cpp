@@ -21,10 +21,11 @@ TEST_F(Find, ReturnsTheFirstCellHoldingTheValue) {
             SCOPED_TRACE(onchainof(length) + ", the value of its cell " +
                          std::to_string(place + 1));
             const cells chain = chainof(length);
-            const link found = find(chain.front(), static_cast<std::int32_t>(place + 1));
+            const link found = find(chain.front(), chainvalues.at(place));
             if (found != chain[place]) {
                 ADD_FAILURE() << "find must return its cell " << place + 1 << ", which holds "
-                              << place + 1 << ", but it returned " << placein(chain, found)
+                              << chainvalues.at(place) << ", but it returned "
+                              << placein(chain, found)
                               << "; walk the chain from first, cell by cell, up to and with the "
                                  "last one, and return the cell that holds the value";
             }

@@ -17,7 +17,7 @@ TEST_F(InsertFront, PutsTheCellBeforeTheFirstOne) {
         SCOPED_TRACE(onchainof(length));
         cells chain = chainof(length);
         link first = chain.front();
-        const link c = cellof(0);
+        const link c = cellof(newvalue);
         insertfront(first, c);
         if (c->next != chain.front()) {
             ADD_FAILURE() << "the new cell must link to the cell that was first, but it links to "
@@ -39,7 +39,7 @@ TEST_F(InsertFront, PutsTheCellBeforeTheFirstOne) {
 
 TEST_F(InsertFront, MakesTheOnlyCellOfAnEmptyChain) {
     link first = nullptr;
-    const link c = cellof(0);
+    const link c = cellof(newvalue);
     insertfront(first, c);
     expectchain("first", first, {c}, "an empty chain must become the new cell alone");
 }

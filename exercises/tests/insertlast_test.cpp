@@ -4,7 +4,6 @@
 // The tests of insertlast, on the learner's file and on the answer: a program of
 // their own, so that a file that does not compile stops only its own tests.
 #include <cstddef>
-#include <cstdint>
 
 #include "chains.hpp"
 
@@ -18,12 +17,11 @@ TEST_F(InsertLast, PutsTheCellAfterTheLastOne) {
         SCOPED_TRACE(onchainof(length));
         cells chain = chainof(length);
         link first = chain.front();
-        const link c = cellof(static_cast<std::int32_t>(length) + 1);
+        const link c = cellof(newvalue);
         insertlast(first, c);
         if (first != chain.front()) {
-            ADD_FAILURE() << "first must stay the cell holding 1, since the chain was not empty, "
-                             "but it is "
-                          << shown(first)
+            ADD_FAILURE() << "first must stay the cell holding " << chainvalues.front()
+                          << ", since the chain was not empty, but it is " << shown(first)
                           << ": walk the chain with a link of your own, not with first";
             return;
         }
@@ -39,7 +37,7 @@ TEST_F(InsertLast, PutsTheCellAfterTheLastOne) {
 
 TEST_F(InsertLast, MakesTheOnlyCellOfAnEmptyChain) {
     link first = nullptr;
-    const link c = cellof(0);
+    const link c = cellof(newvalue);
     insertlast(first, c);
     if (first != c) {
         ADD_FAILURE() << "an empty chain must become the new cell alone, but first is "

@@ -24,7 +24,8 @@ TEST_F(RemoveAfter, UnlinksTheNextCellAndHandsItBack) {
             if (removed != next) {
                 ADD_FAILURE() << "removeafter must return a link to the removed cell, the one "
                                  "holding "
-                              << after + 2 << ", but it returned " << shown(removed);
+                              << chainvalues.at(after + 1) << ", but it returned "
+                              << shown(removed);
             }
             if (next->next != nullptr) {
                 ADD_FAILURE() << "the removed cell must link to nothing, but it links to "

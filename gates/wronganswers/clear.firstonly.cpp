@@ -3,7 +3,7 @@
 //
 // clear, freeing the first cell alone.
 // test: Clear.FreesEveryCellAndLeavesFirstEmpty
-// says: clear must free every cell, with delete, but the cell holding 2 is not freed: a cell that
+// says: clear must free every cell, with delete, but the cell holding 8 is not freed: a cell that
 // nothing links to any more is lost for good (a leak)
 
 #include "exercises.hpp"

@@ -3,7 +3,7 @@
 //
 // find, whose walk stops before it looks at the last cell.
 // test: Find.ReturnsTheFirstCellHoldingTheValue
-// says: find must return its cell 1, which holds 1, but it returned the empty link; walk the chain
+// says: find must return its cell 1, which holds 3, but it returned the empty link; walk the chain
 // from first, cell by cell, up to and with the last one
 
 #include "exercises.hpp"

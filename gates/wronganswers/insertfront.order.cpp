@@ -3,7 +3,7 @@
 //
 // insertfront, with its two assignments in the wrong order.
 // test: InsertFront.PutsTheCellBeforeTheFirstOne
-// says: the new cell must link to the cell that was first, but it links to the chain { 0, 0 ... }
+// says: the new cell must link to the cell that was first, but it links to the chain { 7, 7 ... }
 // that does not end
 
 #include "exercises.hpp"

@@ -3,7 +3,7 @@
 //
 // insertlast, linking a new copy of c where the chain is not empty.
 // test: InsertLast.PutsTheCellAfterTheLastOne
-// says: first must start the cells { 1, 2 }, but its cell 2 is a cell that the test did not make:
+// says: first must start the cells { 3, 7 }, but its cell 2 is a cell that the test did not make:
 // link the cells you are given, not copies of them, and make no cell; the cell that was last must
 // link to the new cell c itself, whatever the chain's length: walk to the last cell
 

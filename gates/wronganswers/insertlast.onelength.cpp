@@ -3,8 +3,8 @@
 //
 // insertlast, written for a chain of one cell.
 // test: InsertLast.PutsTheCellAfterTheLastOne
-// says: first must start the cells { 1, 2, 3 }, but its cell 2 is the cell holding 3, where the
-// cell holding 2 must be, and the chain has lost the cells holding 2: was a link changed before the
+// says: first must start the cells { 3, 8, 7 }, but its cell 2 is the cell holding 7, where the
+// cell holding 8 must be, and the chain has lost the cells holding 8: was a link changed before the
 // link it held was kept?; the cell that was last must link to the new cell c itself, whatever the
 // chain's length: walk to the last cell
 

@@ -3,8 +3,8 @@
 //
 // insertlast, walking with the caller's first itself.
 // test: InsertLast.PutsTheCellAfterTheLastOne
-// says: first must stay the cell holding 1, since the chain was not empty, but it is the chain { 2,
-// 3 }: walk the chain with a link of your own, not with first
+// says: first must stay the cell holding 3, since the chain was not empty, but it is the chain { 8,
+// 7 }: walk the chain with a link of your own, not with first
 
 #include "exercises.hpp"
 

@@ -3,7 +3,7 @@
 //
 // removeafter, handing back a new copy of the removed cell.
 // test: RemoveAfter.UnlinksTheNextCellAndHandsItBack
-// says: removeafter must return a link to the removed cell, the one holding 2, but it returned a
+// says: removeafter must return a link to the removed cell, the one holding 8, but it returned a
 // cell that the test did not make: link the cells you are given, not copies of them, and make no
 // cell
 

@@ -3,8 +3,8 @@
 //
 // removeafter, clearing the removed cell's next before it is kept.
 // test: RemoveAfter.UnlinksTheNextCellAndHandsItBack
-// says: the chain must start the cells { 1, 3 }, but it ends after 1 cell, before the cell holding
-// 3, and the chain has lost the cells holding 3: was a link changed before the link it held was
+// says: the chain must start the cells { 3, 1 }, but it ends after 1 cell, before the cell holding
+// 1, and the chain has lost the cells holding 1: was a link changed before the link it held was
 // kept?; the cell before the removed one must link past it
 
 #include "exercises.hpp"

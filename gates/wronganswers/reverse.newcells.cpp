@@ -3,7 +3,7 @@
 //
 // reverse, building the chain backwards out of new cells.
 // test: Reverse.TurnsTheChainAround
-// says: first must start the cells { 1 }, but its cell 1 is a cell that the test did not make: link
+// says: first must start the cells { 3 }, but its cell 1 is a cell that the test did not make: link
 // the cells you are given, not copies of them, and make no cell; reverse relinks the cells,
 // whatever the chain's length, so that the cell that was last comes first
 

@@ -3,8 +3,8 @@
 //
 // reverse, written for chains of at most two cells.
 // test: Reverse.TurnsTheChainAround
-// says: first must start the cells { 5, 4, 3, 2, 1 }, but its cell 1 is the cell holding 2, where
-// the cell holding 5 must be, and the chain has lost the cells holding 5, 4, 3: was a link changed
+// says: first must start the cells { 5, 9, 1, 8, 3 }, but its cell 1 is the cell holding 8, where
+// the cell holding 5 must be, and the chain has lost the cells holding 5, 9, 1: was a link changed
 // before the link it held was kept?; reverse relinks the cells, whatever the chain's length, so
 // that the cell that was last comes first
 

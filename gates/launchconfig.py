@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+"""What gates/vscodegdb.py and gates/vscodelldb.py share: the options that
+say what the learner must see, and a configuration of .vscode/launch.json
+with its variables filled in as VS Code fills them."""
+
+import json
+import re
+import sys
+
+
+def addoptions(parser):
+    """The options of both clients, after their own."""
+    parser.add_argument("--input", action="append", default=[], help="ID=VALUE, what the learner picks")
+    parser.add_argument("--break", dest="function", required=True, help="the function to stop in")
+    parser.add_argument("--chain", required=True, help="NAME=CHAIN, a link and the chain it shows")
+    parser.add_argument("--opens", required=True, help="VALUE,NEXT that the link opens onto")
+    parser.add_argument("--draw", required=True, help="the links that draw is given")
+    parser.add_argument("--pictures", required=True, help="a file of the pictures, each after an empty line")
+    parser.add_argument("--output", required=True, help="what the program writes, in part")
+
+
+class launch:
+    """The configuration named in the options, of the type given, and what
+    the options ask to see."""
+
+    def __init__(self, given, kind, workspace, client):
+        self.workspace = workspace
+        self.inputs = dict(each.split("=", 1) for each in given.input)
+        self.config = next((each for each in json.load(open(".vscode/launch.json"))["configurations"]
+                            if each["name"] == given.configuration), None)
+        if self.config is None or self.config["type"] != kind:
+            sys.exit("%s: .vscode/launch.json has no %s configuration %r" % (client, kind, given.configuration))
+        self.pictures = [each for each in open(given.pictures, encoding="utf-8").read().split("\n\n")
+                         if each.strip()]
+        self.name, self.chain = given.chain.split("=", 1)
+        self.value, self.following = given.opens.split(",", 1)
+
+    def expand(self, text):
+        """The text with ${workspaceFolder} and ${input:ID} filled in."""
+        text = text.replace("${workspaceFolder}", self.workspace)
+        return re.sub(r"\$\{input:([^}]*)\}", lambda match: self.inputs[match.group(1)], text)

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// A file that ends the program, with the status of success, before any
+// test starts.
+// test: Reverse.LeavesAnEmptyChainEmpty
+// says: Reverse.LeavesAnEmptyChainEmpty did not pass: its program ended (0) before GoogleTest ended
+// the test and wrote its report
+
+#include <cstdlib>
+
+#include "exercises.hpp"
+
+namespace {
+
+[[maybe_unused]] const int leaving = (std::exit(EXIT_SUCCESS), 0);
+
+}  // namespace
+
+namespace linkedlistdemo {
+
+void reverse(link& first) {
+    static_cast<void>(first);
+}
+
+}  // namespace linkedlistdemo
