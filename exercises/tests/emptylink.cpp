@@ -14,11 +14,11 @@
 
 // The sanitizers' own settings, read when the test program starts: a report
 // comes with the calls that led to it, and ends the test with an abort.
-// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1:abort_on_error=1";
 }
-// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
 extern "C" const char* __asan_default_options() {
     return "abort_on_error=1";
 }
