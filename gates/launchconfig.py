@@ -6,6 +6,7 @@ with its variables filled in as VS Code fills them."""
 
 import json
 import re
+import shlex
 import sys
 
 
@@ -40,3 +41,26 @@ class launch:
         """The text with ${workspaceFolder} and ${input:ID} filled in."""
         text = text.replace("${workspaceFolder}", self.workspace)
         return re.sub(r"\$\{input:([^}]*)\}", lambda match: self.inputs[match.group(1)], text)
+
+
+def taskcommands(label):
+    """The command lines that VS Code runs for the task of .vscode/tasks.json
+    with the label, in their order: those of the tasks it depends on first.
+    Each is a process's command and its arguments, which no shell reads, so
+    that the task runs the same in every shell, PowerShell's too."""
+    tasks = {task["label"]: task for task in json.load(open(".vscode/tasks.json"))["tasks"]}
+    task = tasks[label]
+    if task.get("type") != "process":
+        sys.exit("the task %r is not a process: a shell would read its command" % label)
+    # VS Code runs a task's dependencies side by side, unless told otherwise.
+    if len(task.get("dependsOn", [])) > 1 and task.get("dependsOrder") != "sequence":
+        sys.exit("the tasks that %r depends on do not run in sequence" % label)
+    lines = []
+    for each in task.get("dependsOn", []):
+        lines += taskcommands(each)
+    return lines + [shlex.join([task["command"]] + task.get("args", []))]
+
+
+if __name__ == "__main__":
+    # python3 gates/launchconfig.py TASK: its command lines, one a line.
+    print("\n".join(taskcommands(sys.argv[1])))
