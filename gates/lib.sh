@@ -250,6 +250,7 @@ exercisesanswers exercises   ^ctest --test-dir build/exercises -L answers
 handout        exercises     ^git archive --prefix=linkedlistdemo-lab/ .* && tar -czf \.\./answers\.tar\.gz exercises/answers$
 unpacklab      exercises     ^tar -xzf linkedlistdemo-lab\.tar\.gz$
 release        exercises     ^tar -xzf answers\.tar\.gz$
+ready          fresh-debian  ^cmake -P exercises/ready\.cmake$
 grade          exercises     ^cmake -D submissions=\.\./submissions -D grades=\.\./grades\.csv -P exercises/grade\.cmake$
 '
 
