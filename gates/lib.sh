@@ -231,8 +231,8 @@ needed         fresh-debian  ^apt-get install -y cmake make g\+\+ git$
 googletest     fresh-debian  ^apt-get install -y libgtest-dev$
 tools12        fresh-debian  ^apt-get install -y gdb lldb-16 man-db +# Debian 12$
 tools13        fresh-debian  ^apt-get install -y gdb lldb man-db +# Debian 13$
-install        install-check ^cmake --install build$|^cmake --build build --target uninstall$
-homeinstall    install-check ^cmake -S \. -B build/home .*|^export PATH=.*|^linkedlistdemo$|^man linkedlistdemo$|^cmake --build build/home --target uninstall$
+install        install       ^cmake --install build$|^cmake --build build --target uninstall$
+homeinstall    install       ^cmake -S \. -B build/home .*|^export PATH=.*|^linkedlistdemo$|^man linkedlistdemo$|^cmake --build build/home --target uninstall$
 unpack         distcheck     ^tar -xzf linkedlistdemo-[0-9.]+\.tar\.gz && cd linkedlistdemo-[0-9.]+$
 fsizelimit     native        ^prlimit --fsize=200 build/linkedlistdemo >out$
 distroconfigure packager-switches ^CXXFLAGS=.* LDFLAGS=.* cmake -S \. -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo .*-DBUILD_TESTING=ON$
@@ -240,9 +240,9 @@ distrobuild    packager-switches ^cmake --build build --parallel && ctest --test
 distroinstall  packager-switches ^DESTDIR=\$PWD/debian/tmp cmake --install build$
 packagesource  distcheck     ^cmake --build build --target package_source$
 windowsbuild   windows       ^cmake -S \. -B build/windows --toolchain cmake/mingw-w64-x86_64\.cmake && .*
-multiconfigbuild userbuild   ^cmake --build build --config Release$
-multiconfigtest userbuild    ^ctest --test-dir build -C Release --output-on-failure$
-crossbuild     cross-linux   ^cmake -S \. -B build/aarch64 --toolchain cmake/aarch64-linux-gnu\.cmake .* && ctest --test-dir build/aarch64$
+multiconfigbuild user        ^cmake --build build --config Release$
+multiconfigtest user         ^ctest --test-dir build -C Release --output-on-failure$
+crossbuild     cross         ^cmake -S \. -B build/aarch64 --toolchain cmake/aarch64-linux-gnu\.cmake .* && ctest --test-dir build/aarch64$
 exercisesmine  exercises     ^cmake -S \. -B build/exercises .* -L mine 
 exercisesagain exercises     ^cmake --build build/exercises --target removeafter_mine$
 exercisesgdb   exercises     ^gdb -q build/exercises/exercises/removeafter_mine$
