@@ -13,9 +13,12 @@ stop and one after each `next`; then, the breakpoint cleared, the program
 runs to its end, normally, writing to a terminal of its own, as the editor
 gives it one, and not into the MI.
 
+gdb and the terminal are this machine's, or where the commands given start
+them: in a container, say, whose paths --workspace then names.
+
   python3 gates/vscodegdb.py CONFIGURATION --break FUNCTION --chain NAME=CHAIN
       --opens VALUE,NEXT --draw LINKS --pictures FILE --output TEXT
-      [--input ID=VALUE]
+      [--input ID=VALUE] [--gdb COMMAND] [--terminal COMMAND] [--workspace FOLDER]
 """
 
 import argparse
@@ -24,6 +27,7 @@ import os
 import pty
 import re
 import select
+import shlex
 import subprocess
 import sys
 import time
@@ -34,6 +38,10 @@ import launchconfig
 def arguments():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("configuration", help="the name of the configuration in .vscode/launch.json")
+    parser.add_argument("--gdb", default="gdb", help="the command that starts gdb")
+    parser.add_argument("--terminal", help="a command that opens a terminal, writes its path on a line,"
+                        " then what is written to it; without it, a terminal of this machine's")
+    parser.add_argument("--workspace", default=os.getcwd(), help="${workspaceFolder} as gdb sees it")
     launchconfig.addoptions(parser)
     return parser.parse_args()
 
@@ -58,12 +66,50 @@ def cstring(text):
     return out.decode("utf-8", "replace")
 
 
+class terminal:
+    """The program's own terminal, as the editor gives it one: a pseudo
+    terminal of this machine's, or the one that a command opens."""
+
+    def __init__(self, command):
+        self.process = None
+        self.written = b""
+        if command is None:
+            self.reader, program_side = pty.openpty()
+            self.path = os.ttyname(program_side)
+            return
+        self.process = subprocess.Popen(shlex.split(command), stdout=subprocess.PIPE)
+        self.reader = self.process.stdout.fileno()
+        while b"\n" not in self.written:
+            if not select.select([self.reader], [], [], 60)[0]:
+                sys.exit("the terminal's command wrote no path within 60 s")
+            data = os.read(self.reader, 65536)
+            if not data:
+                sys.exit("the terminal's command ended before it wrote its path")
+            self.written += data
+        path, self.written = self.written.split(b"\n", 1)
+        self.path = path.decode().strip()
+
+    def output(self):
+        """What the program wrote to it, once nothing more comes for a second."""
+        while select.select([self.reader], [], [], 1)[0]:
+            try:
+                data = os.read(self.reader, 65536)
+            except OSError:
+                break
+            if not data:
+                break
+            self.written += data
+        if self.process is not None:
+            self.process.kill()
+        return self.written
+
+
 class session:
     """gdb, spoken to through its MI."""
 
-    def __init__(self, cwd):
-        self.gdb = subprocess.Popen(["gdb", "--interpreter=mi3", "-q"], stdin=subprocess.PIPE,
-                                    stdout=subprocess.PIPE, cwd=cwd)
+    def __init__(self, command):
+        self.gdb = subprocess.Popen(shlex.split(command) + ["--interpreter=mi3", "-q"], stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE)
         self.token = 0
         self.console = []
         self.lines = []
@@ -123,14 +169,14 @@ def arrowed(chain):
 
 def main():
     given = arguments()
-    chosen = launchconfig.launch(given, "cppdbg", os.getcwd(), "gdb's MI")
+    chosen = launchconfig.launch(given, "cppdbg", given.workspace, "gdb's MI")
     config, expand, pictures = chosen.config, chosen.expand, chosen.pictures
     name, chain, value, following = chosen.name, chosen.chain, chosen.value, chosen.following
-    # The program's own terminal, as the editor gives it one.
-    terminal, program_side = pty.openpty()
-    gdb = session(expand(config["cwd"]))
+    own = terminal(given.terminal)
+    gdb = session(given.gdb)
+    gdb.send("-environment-cd %s" % json.dumps(expand(config["cwd"])))
     gdb.send("-file-exec-and-symbols %s" % json.dumps(expand(config["program"])))
-    gdb.send("-inferior-tty-set %s" % os.ttyname(program_side))
+    gdb.send("-inferior-tty-set %s" % own.path)
     for each in config.get("environment", []):
         gdb.send("-gdb-set environment %s=%s" % (each["name"], expand(each["value"])))
     for each in config["setupCommands"]:
@@ -171,12 +217,7 @@ def main():
     if 'reason="exited-normally"' not in stop:
         gdb.fail("the program did not end normally: " + stop)
     gdb.send("-gdb-exit")
-    output = b""
-    while select.select([terminal], [], [], 1)[0]:
-        try:
-            output += os.read(terminal, 65536)
-        except OSError:
-            break
+    output = own.output()
     if given.output.encode() not in output:
         gdb.fail("the program's own terminal did not get its output: %r" % output)
     if any(given.output in line for line in gdb.lines):
