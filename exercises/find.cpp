@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// Exercise 2: write find here (exercises.hpp says what it must do).
+// Write find here (exercises.hpp says what it must do).
 
 #include "exercises.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// Exercise 1: write insertfront here (exercises.hpp says what it must do).
+// Write insertfront here (exercises.hpp says what it must do).
 
 #include "exercises.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// Exercise 3: write insertlast here (exercises.hpp says what it
+// Write insertlast here (exercises.hpp says what it
 // must do).
 
 #include "exercises.hpp"

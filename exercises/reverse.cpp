@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// Exercise 6, for those who finish: write reverse here (exercises.hpp says
+// For those who finish: write reverse here (exercises.hpp says
 // what it must do).
 
 #include "exercises.hpp"

@@ -60,6 +60,10 @@ copytracked() {
 
 copytracked "$work/tree"
 cd "$work/tree"
+# The bytes of a complete run, as the README gives them: "(371 bytes: ...".
+# shellcheck disable=SC2034 # for the gates that source this
+complete=$(sed -n 's/.*(\([0-9]*\) bytes: .*/\1/p' README.md | head -n 1)
+[[ -n $complete ]] || fail "README.md does not say how many bytes a complete run writes"
 # A repository of the copy's own, so that git lists and searches exactly the
 # tracked files here too.
 git init --quiet
@@ -202,57 +206,18 @@ compileagain() {
 }
 
 # Every command that README.md and the pages under doc/ show, in a block or
-# inline, has a row here: its KEY, the gate that runs it (whose script names
-# the key), and a pattern that finds its text in the pages; the text itself
-# lives in the pages alone. A command is a line of a fenced block whose first
+# inline, is run by a gate, whose header names it on a line of its own,
+#   # command KEY: PATTERN
+# with a pattern that finds its text in the pages; the text itself lives
+# in the pages alone. A command is a line of a fenced block whose first
 # line starts with one of the programs below, or an inline code span of two
 # words or more that starts with one. gates/commands holds the two lists
-# equal, each command matched by exactly one row.
+# equal, each command matched by exactly one gate's line.
 commandprograms='cmake|ctest|gdb|lldb|lldb-16|apt-get|sudo|man|export|git|tar|prlimit|linkedlistdemo|build/[a-z/_]+'
-commandtable='
-run            lesson        ^cmake -S \. -B build && .* && build/linkedlistdemo$
-test           native        ^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && .* && ctest --test-dir build --output-on-failure$
-listtests      native        ^ctest --test-dir build -N$
-onegroup       native        ^ctest --test-dir build -R .\^CellList/. --no-tests=error$
-onetest        native        ^ctest --test-dir build -R .\^CellList/InsertAfter[^ ]*\$. --no-tests=error$
-debug          lesson        ^cmake -S \. -B build/debug -DCMAKE_BUILD_TYPE=Debug && cmake --build build/debug$
-insertiongdb   lesson        ^gdb -q -batch -x doc/insertion\.gdb build/debug/linkedlistdemo$
-gdbbyhand      lesson        ^gdb build/debug/linkedlistdemo$
-insertionlldb  lesson        ^lldb-16 -b -s doc/insertion\.lldb build/debug/linkedlistdemo +# Debian 12$
-insertionlldb13 fresh-debian ^lldb -b -s doc/insertion\.lldb build/debug/linkedlistdemo +# Debian 13
-lldbbyhand     lesson        ^lldb-16 build/debug/linkedlistdemo$
-insertion      lesson        ^cmake -S \. -B build -DLINKEDLISTDEMO_TESTS=ON && cmake --build build && ctest --test-dir build -R 
-rebuild        lesson        ^cmake --build build/debug$
-swappedgdb     lesson        ^gdb -q -batch -x doc/swapped\.gdb build/debug/linkedlistdemo$
-pipe           lesson        ^build/linkedlistdemo \| head -c 400; 
-both           lesson        ^cmake --build build && cmake --build build/debug$
-aptupdate      fresh-debian  ^apt-get update$
-needed         fresh-debian  ^apt-get install -y cmake make g\+\+ git$
-googletest     fresh-debian  ^apt-get install -y libgtest-dev$
-tools12        fresh-debian  ^apt-get install -y gdb lldb-16 man-db +# Debian 12$
-tools13        fresh-debian  ^apt-get install -y gdb lldb man-db +# Debian 13$
-install        install       ^cmake --install build$|^cmake --build build --target uninstall$
-homeinstall    install       ^cmake -S \. -B build/home .*|^export PATH=.*|^linkedlistdemo$|^man linkedlistdemo$|^cmake --build build/home --target uninstall$
-unpack         distcheck     ^tar -xzf linkedlistdemo-[0-9.]+\.tar\.gz && cd linkedlistdemo-[0-9.]+$
-fsizelimit     native        ^prlimit --fsize=200 build/linkedlistdemo >out$
-distroconfigure packager-switches ^CXXFLAGS=.* LDFLAGS=.* cmake -S \. -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo .*-DBUILD_TESTING=ON$
-distrobuild    packager-switches ^cmake --build build --parallel && ctest --test-dir build --output-on-failure$
-distroinstall  packager-switches ^DESTDIR=\$PWD/debian/tmp cmake --install build$
-packagesource  distcheck     ^cmake --build build --target package_source$
-windowsbuild   windows       ^cmake -S \. -B build/windows --toolchain cmake/mingw-w64-x86_64\.cmake && .*
-multiconfigbuild user        ^cmake --build build --config Release$
-multiconfigtest user         ^ctest --test-dir build -C Release --output-on-failure$
-crossbuild     cross         ^cmake -S \. -B build/aarch64 --toolchain cmake/aarch64-linux-gnu\.cmake .* && ctest --test-dir build/aarch64$
-exercisesmine  exercises     ^cmake -S \. -B build/exercises .* -L mine 
-exercisesagain exercises     ^cmake --build build/exercises --target removeafter_mine$
-exercisesgdb   exercises     ^gdb -q build/exercises/exercises/removeafter_mine$
-exercisesanswers exercises   ^ctest --test-dir build/exercises -L answers 
-handout        exercises     ^git archive --prefix=linkedlistdemo-lab/ .* && tar -czf \.\./answers\.tar\.gz exercises/answers$
-unpacklab      exercises     ^tar -xzf linkedlistdemo-lab\.tar\.gz$
-release        exercises     ^tar -xzf answers\.tar\.gz$
-ready          fresh-debian  ^cmake -P exercises/ready\.cmake$
-grade          exercises     ^cmake -D submissions=\.\./submissions -D grades=\.\./grades\.csv -P exercises/grade\.cmake$
-'
+# The gates' lines, a row each: KEY, the gate's script, and the PATTERN.
+commandtable=$(find gates -maxdepth 1 -type f ! -name '*.py' -exec awk '
+  /^# command [a-z0-9]+: / { key = $3; sub(/:$/, "", key); line = $0; sub(/^# command [a-z0-9]+: /, "", line)
+    script = FILENAME; sub(/^.*\//, "", script); print key, script, line }' {} + | sort)
 
 # Every command that the pages show, a line each, in the pages' order: FILE,
 # block or inline, and the command, with a tab after each. A command may
@@ -306,7 +271,7 @@ COMMANDS
 commandpattern() {
   local pattern
   pattern=$(awk -v key="$1" '$1 == key { sub(/^[^ ]+ +[^ ]+ +/, ""); print }' <<<"$commandtable")
-  [[ -n $pattern ]] || fail "no command $1 in lib.sh's table"
+  [[ -n $pattern ]] || fail "no gate names the command $1 on a line # command $1: PATTERN"
   echo "$pattern"
 }
 
@@ -433,7 +398,7 @@ swapinsertafter='/^    c->next = a->next;$/{N;s/^\(    c->next = a->next;\)\n\( 
 # Runs the README's two commands as a user runs them from a fresh clone, in
 # a copy of the tracked files at FOLDER, with whatever toolchain the
 # environment names (PATH, CXX, CMAKE_PREFIX_PATH): the build-and-run
-# command, whose program must write its 371 bytes, then the test command,
+# command, whose program must write a complete run's bytes, then the test command,
 # with the further configure ARGUMENTS, if any, after its own. Both write to
 # FOLDER/log, shown when one fails; no test may be skipped.
 readmecommands() {
@@ -448,7 +413,7 @@ readmecommands() {
   (
     cd "$tree"
     bash -c "set -e; $run >output" >log 2>&1 || faillog log "the README's build-and-run command failed"
-    [[ $(wc -c <output) -eq 371 ]] || fail "the program wrote $(wc -c <output) bytes, not 371"
+    [[ $(wc -c <output) -eq "$complete" ]] || fail "the program wrote $(wc -c <output) bytes, not $complete"
     bash -c "set -e; $test --no-tests=error --output-junit junit.xml" >>log 2>&1 ||
       faillog log "the README's test command failed"
     noneskipped build/junit.xml

@@ -3,6 +3,7 @@
 //
 // The README and the manual page show the program's output; they must show
 // what the real program writes, byte for byte.
+#include <cstddef>
 #include <string>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "capture.hpp"
+#include "expected.hpp"
 #include "harness.hpp"
 
 namespace {
@@ -93,11 +95,12 @@ TEST_P(Documentation, ShowsWhatTheProgramWrites) {
     const harness::descriptor in = harness::openpath("/dev/null", O_RDONLY);
     harness::child running = harness::startchild({in.get(), out.get(), -1},
                                                  harness::execute(LINKEDLISTDEMO_PROGRAM, {}, {}));
-    const harness::received got = harness::readfilewhilerunning(running, out.get(), 371);
-    ASSERT_FALSE(got.toomuch) << "the program wrote more than its 371 bytes";
+    const std::size_t most = expected::outputsize();
+    const harness::received got = harness::readfilewhilerunning(running, out.get(), most);
+    ASSERT_FALSE(got.toomuch) << "the program wrote more than its " << most << " bytes";
     ASSERT_EQ(running.wait(), "exit 0");
     const std::string written = got.text();
-    ASSERT_EQ(written.size(), 371U);
+    ASSERT_EQ(written.size(), most);
 
     const std::string text = readfile(GetParam().path);
     ASSERT_FALSE(text.empty()) << GetParam().path << " is empty";

@@ -60,14 +60,17 @@ endif()
 # than a complete run writes and then goes: a program that writes without end
 # stops at once, on a pipe whose reader has gone.
 string(REPLACE "|" ";" emulator "${emulator}")
+# A complete run's bytes, as the README says.
+set(complete 371)
+math(EXPR pastcomplete "${complete} + 1")
 
 function(run path)
-  execute_process(COMMAND ${emulator} "${path}" COMMAND head -c 372 RESULTS_VARIABLE statuses
+  execute_process(COMMAND ${emulator} "${path}" COMMAND head -c ${pastcomplete} RESULTS_VARIABLE statuses
     OUTPUT_VARIABLE written ERROR_VARIABLE reported)
   list(GET statuses 0 status)
   string(LENGTH "${written}" length)
-  if(length GREATER 371)
-    message(FATAL_ERROR "${path} wrote more than its 371 bytes")
+  if(length GREATER complete)
+    message(FATAL_ERROR "${path} wrote more than its ${complete} bytes")
   endif()
   set(status "${status}" PARENT_SCOPE)
   set(written "${written}" PARENT_SCOPE)
@@ -84,8 +87,8 @@ endif()
 if(NOT reported STREQUAL "")
   message(FATAL_ERROR "the installed program wrote to standard error: ${reported}")
 endif()
-if(NOT length EQUAL 371 OR NOT written STREQUAL expected)
+if(NOT length EQUAL complete OR NOT written STREQUAL expected)
   message(FATAL_ERROR "the installed program wrote ${length} bytes, not the built program's"
-    " 371:\n${written}")
+    " ${complete}:\n${written}")
 endif()
 message(STATUS "installed into ${prefix} and ran ${installed}")

@@ -126,7 +126,6 @@ TEST_P(CompleteRun, WritesTheEightLinesAndNothingElse) {
     ASSERT_FALSE(written.toomuch) << "the program wrote more than its " << most << " bytes";
     EXPECT_EQ(running.wait(), "exit 0");
     EXPECT_EQ(written.text(), expected::output());
-    EXPECT_EQ(written.text().size(), 371U);
     EXPECT_EQ(harness::filecontents(err.get()), "");
     if (run.out == output::socket) {
         std::vector<std::size_t> sizes;
@@ -150,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       condition{"StandardInputATerminal", {}, input::terminal, output::socket}),
     capture::byname());
 
-enum class device { full, closed, pipewithoutreader, limitedfile, failingwrite };
+enum class device { full, closed, pipewithoutreader, limitedfile };
 
 struct failing {
     const char* name;
@@ -172,22 +171,11 @@ constexpr const char* terminatorreport =
 constexpr const char* loneterminatorreport =
     "\nraised DEVICE_ERROR : line terminator not written to standard output\n";
 
-// The program whose one write to standard output, counted from 1, fails
-// without writing: its own objects, with a stand-in for the stream's contact
-// with the system (tests/support/failingwrite.cpp).
-const char* const failingwrite = LINKEDLISTDEMO_FAILINGWRITE;
-// The lone line feed after the list 1, 2, 3 is write 12: the 11 before it
-// hold 338 bytes.
-constexpr std::size_t loneterminator = 12;
-constexpr std::size_t beforeloneterminator = 338;
-
 // A failed write stops the run with status 1 and the report; a file whose
 // limit the whole output just fits is no failure.
 TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     const failing& run = GetParam();
     descriptor out;
-    // Where the run's writes are seen one by one.
-    descriptor writes;
     switch (run.out) {
     case device::full:
 #if defined(__linux__)
@@ -197,18 +185,12 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
     case device::closed: break;
     case device::pipewithoutreader: out = harness::makepipe().second; break;
     case device::limitedfile: out = harness::temporaryfile(); break;
-    case device::failingwrite: std::tie(writes, out) = harness::messagepair(); break;
     }
     // Standard error keeps each write apart: the report is one write.
     const auto [reports, err] = harness::messagepair();
 
-    const bool failing = run.out == device::failingwrite;
-    harness::child running = harness::startchild(
-        {-1, out.get(), err.get(), run.limit},
-        harness::execute(failing ? failingwrite : program, {},
-                         failing ? std::vector<std::string>{"LINKEDLISTDEMO_FAILING_WRITE=" +
-                                                            std::to_string(loneterminator)}
-                                 : std::vector<std::string>{}));
+    harness::child running = harness::startchild({-1, out.get(), err.get(), run.limit},
+                                                 harness::execute(program, {}, {}));
     const std::string outcome = running.wait();
 
     const bool failed = run.report != nullptr;
@@ -232,17 +214,6 @@ TEST_P(FailingOutput, EndsWithTheReportInOneWriteAndItsStatus) {
         // Everything up to the limit got through, and nothing after it.
         EXPECT_EQ(harness::filecontents(out.get()), expected::output().substr(0, run.limit));
     }
-    if (failing) {
-        // Every write before the failed line feed, then the end of the run's
-        // own, which completes that line: the list 1, 2, 3.
-        const std::vector<std::string> written = harness::messages(writes.get());
-        EXPECT_EQ(written.size(), loneterminator);
-        std::string text;
-        for (const std::string& write : written) {
-            text += write;
-        }
-        EXPECT_EQ(text, expected::output().substr(0, beforeloneterminator + 1));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,13 +222,71 @@ INSTANTIATE_TEST_SUITE_P(
         failing{"Closed", device::closed, RLIM_INFINITY, textreport},
         failing{"ReaderGone", device::pipewithoutreader, RLIM_INFINITY, textreport},
         failing{"ShortFirstLine", device::limitedfile, 100, textreport},
-        failing{"FullBeforeAListLine", device::limitedfile, 174, textreport},
-        failing{"ShortInTheMiddleOfAListLine", device::limitedfile, 190, terminatorreport},
-        failing{"FullBeforeTheLastTerminator", device::limitedfile, 370, terminatorreport},
-        failing{"TheLastTerminatorJustFits", device::limitedfile, 371, nullptr},
-        failing{"ALoneLineFeedFailsOnce", device::failingwrite, RLIM_INFINITY,
-                loneterminatorreport}),
+        // Write 3 is the first value of the first list, write 4 its second.
+        failing{"FullBeforeAListLine", device::limitedfile, expected::writtenbefore(3), textreport},
+        failing{"ShortInTheMiddleOfAListLine", device::limitedfile, expected::writtenbefore(4) + 5,
+                terminatorreport},
+        // Write 14 is the end's line terminator.
+        failing{"FullBeforeTheLastTerminator", device::limitedfile, expected::writtenbefore(14),
+                terminatorreport},
+        failing{"TheLastTerminatorJustFits", device::limitedfile, expected::outputsize(), nullptr}),
     capture::byname());
+
+// The program whose one write to standard output, counted from 1, fails
+// without writing: its own objects, with a stand-in for the stream's contact
+// with the system (tests/support/failingwrite.cpp).
+const char* const failingwrite = LINKEDLISTDEMO_FAILINGWRITE;
+
+// Each write of a complete run in turn fails, and the run stops there with
+// status 1 and the report of that kind of write. Standard output keeps every
+// write before it, and then the end's own line terminator where those left
+// a line unfinished, unless that terminator, the last write, is the one that
+// failed. A lone line feed before it is a lone terminator; any other write
+// is a text, a line or a number field.
+class EachWrite : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(EachWrite, StopsTheRunWithTheReportOfItsKind) {
+    const std::size_t failed = GetParam();
+    const auto [writes, out] = harness::messagepair();
+    const auto [reports, err] = harness::messagepair();
+    harness::child running = harness::startchild(
+        {-1, out.get(), err.get(), RLIM_INFINITY},
+        harness::execute(failingwrite, {},
+                         {"LINKEDLISTDEMO_FAILING_WRITE=" + std::to_string(failed)}));
+    EXPECT_EQ(running.wait(), "exit 1");
+
+    const std::string whole = expected::output();
+    const bool last = failed == expected::writesizes.size();
+    std::string kept = whole.substr(0, expected::writtenbefore(failed));
+    std::vector<std::size_t> sizes(
+        expected::writesizes.begin(),
+        expected::writesizes.begin() + static_cast<std::ptrdiff_t>(failed - 1));
+    if (!last && !kept.empty() && kept.back() != '\n') {
+        kept += '\n';
+        sizes.push_back(1);
+    }
+    std::string text;
+    std::vector<std::size_t> written;
+    for (const std::string& write : harness::messages(writes.get())) {
+        text += write;
+        written.push_back(write.size());
+    }
+    EXPECT_EQ(text, kept);
+    EXPECT_EQ(written, sizes);
+
+    const bool lone =
+        whole.substr(expected::writtenbefore(failed), expected::writesizes.at(failed - 1)) == "\n";
+    EXPECT_EQ(harness::messages(reports.get()),
+              std::vector<std::string>{last   ? terminatorreport
+                                       : lone ? loneterminatorreport
+                                              : textreport});
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, EachWrite,
+                         ::testing::Range<std::size_t>(1, expected::writesizes.size() + 1),
+                         [](const ::testing::TestParamInfo<std::size_t>& write) {
+                             return "Write" + std::to_string(write.param);
+                         });
 
 // The stand-in is the program but for the write it is told to fail: told
 // none, on a pipe whose reader has gone, it fails and reports as the

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// An answer to exercise 1.
+// One way to write insertfront.
 
 #include "exercises.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// An answer to exercise 3.
+// One way to write insertlast.
 
 #include "exercises.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// An answer to exercise 4.
+// One way to write removeafter.
 
 #include "exercises.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// An answer to exercise 6.
+// One way to write reverse.
 
 #include "exercises.hpp"
 

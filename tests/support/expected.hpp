@@ -35,7 +35,7 @@ inline std::string firstlines(std::size_t n) {
     return text;
 }
 
-// The length of the whole output, 371 bytes.
+// The length of the whole output.
 constexpr std::size_t outputsize() {
     std::size_t size = 0;
     for (const std::string_view line : lines) {
@@ -43,6 +43,9 @@ constexpr std::size_t outputsize() {
     }
     return size;
 }
+
+// The number the README and the manual page give.
+static_assert(outputsize() == 371, "a complete run writes 371 bytes");
 
 // The whole output: every line with its terminator.
 inline std::string output() {
@@ -53,5 +56,17 @@ inline std::string output() {
 // one write, a list line one write per value and one for its terminator.
 constexpr std::array<std::size_t, 14> writesizes{135, 39, 11, 11, 1, 34, 37,
                                                  37,  11, 11, 11, 1, 31, 1};
+
+// The bytes of the writes before write n, counted from 1.
+constexpr std::size_t writtenbefore(std::size_t n) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        size += writesizes.at(i);
+    }
+    return size;
+}
+
+static_assert(writtenbefore(writesizes.size() + 1) == outputsize(),
+              "the writes add up to the whole output");
 
 }  // namespace expected
