@@ -226,43 +226,7 @@ commandtable=$(find gates -maxdepth 1 -type f ! -name '*.py' -exec awk '
 # while a gate runs: they are read once.
 documentedcommands() {
   if [[ ! -f $work/documented ]]; then
-    python3 - "$commandprograms" README.md doc/*.md >"$work/documented" <<'COMMANDS'
-import re, sys
-starts = re.compile(r"^(%s)( |$)" % sys.argv[1])
-def program(text):
-    return starts.match(re.sub(r'^([A-Z_][A-Z0-9_]*=("[^"]*"|[^ ]*) +)*', "", text))
-def spans(page, paragraph):
-    # An inline span may go on over the lines of its paragraph.
-    for span in re.findall(r"`([^`]+)`", " ".join(paragraph)):
-        span = " ".join(span.split())
-        if program(span) and " " in span:
-            print("%s\tinline\t%s" % (page, span))
-for page in sys.argv[2:]:
-    block, paragraph = None, []
-    for line in open(page, encoding="utf-8").read().split("\n") + [""]:
-        if block is None and (line.startswith("```") or not line.strip()):
-            spans(page, paragraph)
-            paragraph = []
-        if line.startswith("```"):
-            if block is None:
-                block = [] if line == "```" else ["```"]
-            else:
-                lines = []
-                for each in block:
-                    if lines and lines[-1].endswith("\\"):
-                        lines[-1] = lines[-1][:-1].rstrip() + " " + each.strip()
-                    else:
-                        lines.append(each)
-                if lines and lines[0] != "```" and program(lines[0]):
-                    for each in lines:
-                        if program(each):
-                            print("%s\tblock\t%s" % (page, each))
-                block = None
-        elif block is not None:
-            block.append(line)
-        else:
-            paragraph.append(line)
-COMMANDS
+    python3 "$work/tree/gates/pagecommands.py" "$commandprograms" README.md doc/*.md >"$work/documented"
   fi
   cat "$work/documented"
 }
@@ -304,72 +268,17 @@ installblock() {
   echo "$lines"
 }
 
-# Runs COMMAND... in a terminal of its own, 100 lines by 200 columns, as a
-# learner types into it: each
-# line of standard input is typed after the terminal shows a prompt that
-# PROMPT (a Python regular expression) matches. Prints what the terminal
-# showed, without its escape sequences; fails when a prompt does not come
-# within a minute.
+# Runs COMMAND... in a terminal of its own, as a learner types into it: each
+# line of standard input after a prompt that PROMPT matches
+# (gates/typed.py).
 typed() {
-  python3 -c '
-import fcntl, os, pty, re, select, struct, sys, termios, time
-prompt = re.compile(sys.argv[1].encode())
-commands = sys.stdin.read().splitlines()
-pid, fd = pty.fork()
-if pid == 0:
-    # The size is set before the program starts, so that it reads this one.
-    fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 100, 200, 0, 0))
-    os.environ["TERM"] = "dumb"
-    os.execvp(sys.argv[2], sys.argv[2:])
-shown = b""
-def until(pattern, seconds):
-    global shown
-    start, deadline = len(shown), time.time() + seconds
-    while time.time() < deadline:
-        if pattern is not None and pattern.search(shown, start):
-            return True
-        if select.select([fd], [], [], 0.2)[0]:
-            try:
-                data = os.read(fd, 65536)
-            except OSError:
-                return False
-            if not data:
-                return False
-            shown += data
-    return False
-def show():
-    text = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]", b"", shown).replace(b"\r\n", b"\n")
-    sys.stdout.buffer.write(text)
-for command in commands:
-    if not until(prompt, 60):
-        show()
-        sys.exit("no prompt came before: " + command)
-    os.write(fd, command.encode() + b"\n")
-until(None, 3)
-show()
-_, status = os.waitpid(pid, 0)
-sys.exit(0 if os.WIFEXITED(status) else 1)
-' "$@"
+  python3 "$work/tree/gates/typed.py" "$@"
 }
 
-# The drawings in the text on standard input, each with its line in words
-# after it, and each followed by an empty line, in their order; a
-# debugger's prompt before a line is left out.
+# The drawings in the text on standard input, in their order
+# (gates/drawings.py).
 drawings() {
-  python3 -c '
-import re, sys
-inside = False
-for line in sys.stdin.read().split("\n"):
-    line = re.sub(r"^(\((gdb|lldb)\) )+", "", line).rstrip()
-    drawing = bool(re.match(r"^ *[a-z]+ [═=]+[▶>╝+]| +[▲║^|]| *in words: ", line))
-    if inside and not drawing:
-        print()
-    if drawing:
-        print(line)
-    inside = drawing
-if inside:
-    print()
-'
+  python3 "$work/tree/gates/drawings.py"
 }
 
 # The README's pictures of the insertion, as drawings prints them.

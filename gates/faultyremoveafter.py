@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+"""The page's removeafter that follows the empty link, in place of the
+shipped stub's function, in the stub's own file: the test stops with the
+line and the column that the page quotes, the function, and what that
+means; and the page's gdb session on it stops at the abort in that
+function, where it draws a and shows removed empty.
+
+  python3 gates/faultyremoveafter.py PAGE STUB
+"""
+
+import re
+import sys
+
+
+def main():
+    page, stub = sys.argv[1:]
+    text = open(page, encoding="utf-8").read()
+    written = re.search(r"```cpp\n(link removeafter\(link a\) \{\n.*?\n\})\n```", text, re.S).group(1)
+    shipped = open(stub, encoding="utf-8").read()
+    function = re.search(r"^link removeafter\(link a\) \{\n.*?^\}", shipped, re.S | re.M)
+    open(stub, "w", encoding="utf-8").write(shipped[:function.start()] + written + shipped[function.end():])
+
+
+if __name__ == "__main__":
+    main()
