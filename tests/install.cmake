@@ -60,8 +60,13 @@ endif()
 # than a complete run writes and then goes: a program that writes without end
 # stops at once, on a pipe whose reader has gone.
 string(REPLACE "|" ";" emulator "${emulator}")
-# A complete run's bytes, as the README says.
-set(complete 371)
+# A complete run's bytes, as the tests' expected output names them.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/support/expected.hpp named
+  REGEX "^static_assert\\(outputsize\\(\\) == [0-9]+,")
+string(REGEX REPLACE "^static_assert\\(outputsize\\(\\) == ([0-9]+),.*$" "\\1" complete "${named}")
+if(NOT complete MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "tests/support/expected.hpp does not name a complete run's bytes")
+endif()
 math(EXPR pastcomplete "${complete} + 1")
 
 function(run path)
