@@ -255,13 +255,12 @@ TEST_P(EachWrite, StopsTheRunWithTheReportOfItsKind) {
                          {"LINKEDLISTDEMO_FAILING_WRITE=" + std::to_string(failed)}));
     EXPECT_EQ(running.wait(), "exit 1");
 
-    const std::string whole = expected::output();
-    const bool last = failed == expected::writesizes.size();
-    std::string kept = whole.substr(0, expected::writtenbefore(failed));
+    const bool last = expected::isendsterminator(failed);
+    std::string kept = expected::output().substr(0, expected::writtenbefore(failed));
     std::vector<std::size_t> sizes(
         expected::writesizes.begin(),
         expected::writesizes.begin() + static_cast<std::ptrdiff_t>(failed - 1));
-    if (!last && !kept.empty() && kept.back() != '\n') {
+    if (!last && expected::unfinishedbefore(failed)) {
         kept += '\n';
         sizes.push_back(1);
     }
@@ -274,8 +273,7 @@ TEST_P(EachWrite, StopsTheRunWithTheReportOfItsKind) {
     EXPECT_EQ(text, kept);
     EXPECT_EQ(written, sizes);
 
-    const bool lone =
-        whole.substr(expected::writtenbefore(failed), expected::writesizes.at(failed - 1)) == "\n";
+    const bool lone = expected::write(failed) == "\n";
     EXPECT_EQ(harness::messages(reports.get()),
               std::vector<std::string>{last   ? terminatorreport
                                        : lone ? loneterminatorreport
@@ -285,7 +283,7 @@ TEST_P(EachWrite, StopsTheRunWithTheReportOfItsKind) {
 INSTANTIATE_TEST_SUITE_P(Writes, EachWrite,
                          ::testing::Range<std::size_t>(1, expected::writesizes.size() + 1),
                          [](const ::testing::TestParamInfo<std::size_t>& write) {
-                             return "Write" + std::to_string(write.param);
+                             return expected::writename(write.param);
                          });
 
 // The stand-in is the program but for the write it is told to fail: told

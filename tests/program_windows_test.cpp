@@ -202,7 +202,8 @@ TEST_P(CompleteRun, WritesTheEightLinesWithCarriageReturnAndLineFeed) {
     const capture::captured ran = run(GetParam());
     EXPECT_EQ(ran.status, 0);
     EXPECT_EQ(ran.out, capture::ontextdevice(expected::output()));
-    EXPECT_EQ(ran.out.size(), 379U);
+    // Each line feed with a carriage return before it.
+    EXPECT_EQ(ran.out.size(), expected::outputsize() + expected::lines.size());
     EXPECT_EQ(ran.err, "");
 }
 
@@ -233,22 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
                       winrun{"NoStandardOutput", "", device::none, device::file}),
     capture::byname());
 
-struct closing {
-    const char* name;
-    std::size_t read;    // the writes the reader takes before it closes
-    const char* report;  // standard error, whole
-};
+// Each write of a complete run in turn fails, as the POSIX suite's cases of
+// the same names do: the reader of a pipe takes the writes before it, then
+// closes. A message-mode pipe whose inbound quota is one byte holds no
+// write: each write waits until it has been read. So the failed write, and
+// every write after it, fails: where the writes before left a line
+// unfinished, or the failed one is the end's own line terminator, the
+// end's terminator is the write that the report tells of.
+class ReaderCloses : public ::testing::TestWithParam<std::size_t> {};
 
-void PrintTo(const closing& run, std::ostream* out) {
-    *out << run.name;
-}
-
-class ReaderCloses : public ::testing::TestWithParam<closing> {};
-
-// A message-mode pipe whose inbound quota is one byte holds no write: each
-// write waits until it has been read. So once the reader has taken its
-// writes and closed, the next write fails.
-TEST_P(ReaderCloses, StopsTheRunAtTheNextWriteWithTheReport) {
+TEST_P(ReaderCloses, StopsTheRunAtThatWriteWithTheReport) {
+    const std::size_t failed = GetParam();
+    const std::size_t read = failed - 1;
     const char* const name = R"(\\.\pipe\linkedlistdemo-closing)";
     HANDLE reader = ::CreateNamedPipeA(name, PIPE_ACCESS_INBOUND,
                                        PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 0,
@@ -266,7 +263,7 @@ TEST_P(ReaderCloses, StopsTheRunAtTheNextWriteWithTheReport) {
     std::vector<std::string> received;
     std::array<char, 8192> buffer{};
     DWORD count = 0;
-    while (received.size() < GetParam().read &&
+    while (received.size() < read &&
            ::ReadFile(reader, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) !=
                0) {
         received.emplace_back(buffer.data(), count);
@@ -276,24 +273,23 @@ TEST_P(ReaderCloses, StopsTheRunAtTheNextWriteWithTheReport) {
 
     std::vector<std::string> writes;
     std::size_t offset = 0;
-    for (std::size_t i = 0; i < GetParam().read; ++i) {
+    for (std::size_t i = 0; i < read; ++i) {
         const std::string write = expected::output().substr(offset, expected::writesizes.at(i));
         writes.push_back(capture::ontextdevice(write));
         offset += write.size();
     }
     EXPECT_EQ(received, writes);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(capture::contents(err), GetParam().report);
+    const bool terminatorfails =
+        expected::unfinishedbefore(failed) || expected::isendsterminator(failed);
+    EXPECT_EQ(capture::contents(err), terminatorfails ? terminatorreport : textreport);
     ::CloseHandle(err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WritesRead, ReaderCloses,
-    ::testing::Values(closing{"None", 0, textreport}, closing{"TheFirstLine", 1, textreport},
-                      closing{"UpToAListLine", 2, textreport},
-                      closing{"UpToTheMiddleOfAListLine", 3, terminatorreport},
-                      closing{"UpToTheLastLine", 12, textreport},
-                      closing{"AllButTheLastTerminator", 13, terminatorreport}),
-    capture::byname());
+INSTANTIATE_TEST_SUITE_P(Writes, ReaderCloses,
+                         ::testing::Range<std::size_t>(1, expected::writesizes.size() + 1),
+                         [](const ::testing::TestParamInfo<std::size_t>& write) {
+                             return expected::writename(write.param);
+                         });
 
 }  // namespace

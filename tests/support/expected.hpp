@@ -69,4 +69,26 @@ constexpr std::size_t writtenbefore(std::size_t n) {
 static_assert(writtenbefore(writesizes.size() + 1) == outputsize(),
               "the writes add up to the whole output");
 
+// Write n, counted from 1, of a complete run.
+inline std::string write(std::size_t n) {
+    return output().substr(writtenbefore(n), writesizes.at(n - 1));
+}
+
+// Whether the writes before write n leave a line unfinished, which the end
+// of the run then completes with a line terminator of its own.
+inline bool unfinishedbefore(std::size_t n) {
+    const std::string before = output().substr(0, writtenbefore(n));
+    return !before.empty() && before.back() != '\n';
+}
+
+// The end's own line terminator is the last write.
+inline bool isendsterminator(std::size_t n) {
+    return n == writesizes.size();
+}
+
+// The name of the case in which write n fails, in both suites: Write1, ...
+inline std::string writename(std::size_t n) {
+    return "Write" + std::to_string(n);
+}
+
 }  // namespace expected
