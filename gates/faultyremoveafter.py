@@ -1,10 +1,9 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
-"""The page's removeafter that follows the empty link, in place of the
-shipped stub's function, in the stub's own file: the test stops with the
-line and the column that the page quotes, the function, and what that
-means; and the page's gdb session on it stops at the abort in that
-function, where it draws a and shows removed empty.
+"""Puts the exercises page's removeafter that follows the empty link in
+place of the shipped stub's function, in the stub's own file, so that the
+test's report names the lines that the page quotes. Fails where the page
+shows no such function, or the stub has none.
 
   python3 gates/faultyremoveafter.py PAGE STUB
 """

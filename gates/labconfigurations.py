@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
-"""VS Code's lab configurations: their build task is the lab preset's
-build of the exercises, and the exercise picked is one of the stubs,
-each of them, in the lab's order, whose program the task builds there.
+"""Fails unless VS Code's lab configurations build with the lab preset's
+build of the exercises and start, in BUILDFOLDER/lab, the program of the
+exercise picked, and the exercises to pick are the STUBS, in the lab's
+order.
 
   python3 gates/labconfigurations.py BUILDFOLDER STUBS
 """

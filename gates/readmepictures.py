@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
-"""The README's pictures, in their order, each under its caption, as gdb
-draws them in the transcript at the same step.
+"""Fails unless the README's pictures, in their order, each under its
+caption, are what gdb draws in the README's transcript at the same step.
 
   python3 gates/readmepictures.py README
 """
