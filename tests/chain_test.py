@@ -15,9 +15,9 @@ import os
 import unittest
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("chain", os.path.join(here, "..", "doc", "chain.py"))
-chain = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(chain)
+found = importlib.util.spec_from_file_location("chain", os.path.join(here, "..", "doc", "chain.py"))
+chain = importlib.util.module_from_spec(found)
+found.loader.exec_module(chain)
 
 
 class cell:
