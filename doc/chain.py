@@ -247,6 +247,9 @@ if gdb is not None:
             gdb.write(drawnfor(gdb.host_charset(), drawn) + "\n" + words + "\n")
 
     drawcommand()
+    # The exercises' code is loaded once their tests run: a break on an
+    # exercise's function, typed before that, waits for it.
+    gdb.execute("set breakpoint pending on")
 
 
 def shortname(function):

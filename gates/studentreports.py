@@ -1,34 +1,48 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
-"""Holds each student's JUnit report, from the grading command, to the
-grades it wrote in FOLDER/grades.csv: each report names exactly the
-learner's TESTS, every failure carries a message, and an exercise passes
-in the grades where none of its tests failed, and only there.
+"""Holds each student's reports, from the grading command, to the grades
+it wrote in FOLDER/grades.csv: each JUnit report names every one of the
+learner's TESTS, and besides them only tests on the chains made for
+grading (their suites end in WhenGraded); every failure carries a
+message; an exercise passes in the grades where none of its tests failed,
+and only there; and the report to read, STUDENT.md, gives each exercise
+its verdict from the grades, with a message where it did not pass.
 
   python3 gates/studentreports.py FOLDER TESTS
 """
 
 import csv
+import re
 import sys
 import xml.etree.ElementTree as tree
 
 
 def main():
-    work, tests = sys.argv[1], sorted(sys.argv[2].split())
+    work, tests = sys.argv[1], set(sys.argv[2].split())
     rows = list(csv.DictReader(open(work + "/grades.csv")))
     for row in rows:
-        cases = list(tree.parse("%s/%s.xml" % (work, row["student"])).iter("testcase"))
-        if sorted(each.get("name") for each in cases) != tests:
-            sys.exit("%s's report names other tests than the learner's" % row["student"])
+        student = row["student"]
+        cases = list(tree.parse("%s/%s.xml" % (work, student)).iter("testcase"))
+        names = set(each.get("name") for each in cases)
+        if not tests <= names:
+            sys.exit("%s's report leaves out %s" % (student, ", ".join(sorted(tests - names))))
+        others = [name for name in names - tests if not re.match(r"^mine/[A-Za-z]+WhenGraded\.", name)]
+        if others:
+            sys.exit("%s's report names tests that are not the learner's: %s" % (student, ", ".join(others)))
         failed = {}
         for each in cases:
             failure = each.find("failure")
             if failure is not None and not failure.get("message"):
-                sys.exit("%s's %s fails with no message" % (row["student"], each.get("name")))
+                sys.exit("%s's %s fails with no message" % (student, each.get("name")))
             failed.setdefault(each.get("classname"), []).append(failure is not None)
         for exercise, failures in failed.items():
-            if row[exercise] != ("fail" if any(failures) else "pass"):
-                sys.exit("%s's %s is %s in the grades, but its report says otherwise" % (row["student"], exercise, row[exercise]))
+            if (row[exercise] == "pass") == any(failures):
+                sys.exit("%s's %s is %s in the grades, but its report says otherwise" % (student, exercise, row[exercise]))
+        readable = open("%s/%s.md" % (work, student)).read()
+        for exercise in failed:
+            said = re.search(r"^- \*\*%s\*\*: ([a-z]+)(\. .+)?$" % exercise, readable, re.M)
+            if not said or said.group(1) != row[exercise] or (row[exercise] != "pass" and not said.group(2)):
+                sys.exit("%s.md does not say %s for %s, with why" % (student, row[exercise], exercise))
 
 
 if __name__ == "__main__":

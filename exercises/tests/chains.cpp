@@ -6,12 +6,17 @@
 #include "chains.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "noted.hpp"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -19,18 +24,6 @@
 
 namespace linkedlistdemo {
 namespace {
-
-// The processor time a test's function may use before it counts as never
-// returning: a right answer needs a few microseconds. Processor time, not
-// time on the clock, so that a test stopped in a debugger waits as long as
-// the learner looks.
-constexpr double patience = 5.0;
-
-// Time on the clock a test's function may take, where no debugger holds
-// the program: on a machine busy with other work the function may get so
-// little of the processor that an outer time limit would come first, and
-// stop it with no word of why.
-constexpr double clockpatience = 20.0;
 
 // Whether a debugger may hold the program: then only processor time counts.
 bool maybedebugged() {
@@ -74,6 +67,63 @@ double processortime() {
 
 }  // namespace
 
+std::string neverreturned(const std::string& test) {
+    return "\n" + test + " stopped: the function it tests did not return within " +
+           std::to_string(patience) +
+           " seconds.\n"
+           "Does a loop in it never move on? A walk along the chain must take the next\n"
+           "link each time round (each = each->next), and stop at the empty link.\n";
+}
+
+namespace {
+
+std::uint32_t gradingseed() {
+    const char* const given = std::getenv("LINKEDLISTDEMO_SEED");
+    return given != nullptr && *given != '\0'
+               ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+               : 1U;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::int32_t>> gradedchains() {
+    // mt19937's numbers are the same with every C++ library, so that a seed
+    // makes the same chains wherever it is given; the distributions are not.
+    std::mt19937 numbers(gradingseed());
+    const std::array<std::int32_t, 4> extremes{INT32_MIN, INT32_MAX, -1, 0};
+    std::vector<std::vector<std::int32_t>> made;
+    for (const std::size_t length : {0U, 1U, 2U, 3U, 6U, 7U, 17U, 64U, 300U}) {
+        std::vector<std::int32_t> values;
+        for (std::size_t each = 0; each < length; ++each) {
+            const std::uint32_t kind = numbers() % 4U;
+            if (kind == 0) {
+                values.push_back(extremes.at(numbers() % extremes.size()));
+            } else if (kind == 1) {
+                // A few small values, so that some repeat.
+                values.push_back(static_cast<std::int32_t>(numbers() % 7U) - 3);
+            } else {
+                values.push_back(static_cast<std::int32_t>(numbers()));
+            }
+        }
+        made.push_back(values);
+    }
+    return made;
+}
+
+std::mt19937& gradedpicks() {
+    static std::mt19937 numbers(gradingseed() + 1U);
+    return numbers;
+}
+
+std::string ongradedchain(const std::vector<std::int32_t>& values) {
+    std::string text =
+        onchainof(values.size()) + " made for grading with seed=" + std::to_string(gradingseed());
+    for (std::size_t each = 0; each < values.size() && each < 5; ++each) {
+        text += (each == 0 ? ": { " : ", ") + std::to_string(values[each]);
+    }
+    return values.empty() ? text : text + (values.size() > 5 ? ", ... }" : " }");
+}
+
 std::string onchainof(std::size_t length) {
     return "on a chain of " + std::to_string(length) + (length == 1 ? " cell" : " cells");
 }
@@ -115,6 +165,11 @@ std::string chains::placein(const cells& chain, link found) const {
 }
 
 void chains::forget(link made) {
+    if (madewith.count(made) != 0 && callsfenced()) {
+        // The call freed the cell, or left it, in its own process; here it is
+        // still this program's, to free.
+        delete made;
+    }
     madewith.erase(made);
     chained.erase(std::remove(chained.begin(), chained.end(), made), chained.end());
 }
@@ -132,6 +187,10 @@ std::string chains::shown(link first) const {
     for (link each = first; each != nullptr; each = each->next) {
         if (++count > madewith.size()) {
             return text + " ... } that does not end";
+        }
+        if (madewith.count(each) == 0) {
+            // Not one of the test's cells: neither read nor followed.
+            return text + ", ... } that goes on to a cell that the test did not make";
         }
         text += (count == 1 ? " " : ", ") + std::to_string(each->value);
     }
@@ -178,7 +237,7 @@ std::string chains::wrongwith(link first, const cells& expected) const {
         }
         seen.push_back(each);
     }
-    if (seen.empty()) {
+    if (seen.empty() && !expected.empty()) {
         return "it is the empty link";
     }
     if (seen.size() < expected.size()) {
@@ -191,7 +250,8 @@ std::string chains::wrongwith(link first, const cells& expected) const {
 
 std::string chains::lost(link first, const cells& expected) const {
     cells reached;
-    for (link each = first; each != nullptr && reached.size() <= madewith.size();
+    for (link each = first;
+         each != nullptr && madewith.count(each) != 0 && reached.size() <= madewith.size();
          each = each->next) {
         reached.push_back(each);
     }
@@ -216,8 +276,72 @@ void chains::expectchain(const char* what, link first, const cells& expected,
     }
 }
 
+namespace {
+
+// The test that runs now, for the learner's functions to call through.
+chains*& running() {
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one test that runs
+    static chains* test = nullptr;
+    return test;
+}
+
+}  // namespace
+
+bool chains::calllearner(const char* function, const std::function<void(const void*)>& call,
+                         const std::vector<changed>& kept) {
+    chains* const test = running();
+    if (test == nullptr) {
+        ADD_FAILURE() << function << " was called outside a test of the chains fixture";
+        return false;
+    }
+    std::vector<changed> all = kept;
+    for (const auto& made : test->madewith) {
+        all.push_back({made.first, sizeof(cell)});
+    }
+    const ::testing::TestInfo* const info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name =
+        info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "the test";
+    callfault fault;
+    if (!linkedlistdemo::calllearner(function, name, call, all, fault)) {
+        if (!fault.shown.empty()) {
+            static_cast<void>(std::fflush(stdout));
+            static_cast<void>(std::fputs(fault.shown.c_str(), stderr));
+            static_cast<void>(std::fflush(stderr));
+        }
+        ADD_FAILURE() << fault.said;
+        return false;
+    }
+    test->takefreed();
+    const allocationnotes& noted = notes();
+    if (noted.overflowed) {
+        ADD_FAILURE() << function << " made or freed storage more than " << notedmost
+                      << " times: the exercises make no cell, and free each cell once";
+        return false;
+    }
+    if (noted.madecount > 0) {
+        ADD_FAILURE() << function << " made " << noted.madecount
+                      << (noted.madecount == 1 ? " cell, or other storage,"
+                                               : " cells, or other storage,")
+                      << " with new, and did not free it: storage that nothing links to any more "
+                         "is lost for good (a leak); the exercises make no cell";
+        return false;
+    }
+    return true;
+}
+
+void chains::takefreed() {
+    const allocationnotes& kept = notes();
+    for (std::size_t each = 0; each < kept.freedcount; ++each) {
+        const link freed = static_cast<link>(kept.freed.at(each));
+        forget(freed);
+    }
+}
+
 void chains::SetUp() {
-    watching = std::thread([this] { watch(); });
+    running() = this;
+    if (!callsfenced()) {
+        watching = std::thread([this] { watch(); });
+    }
 }
 
 void chains::TearDown() {
@@ -226,10 +350,13 @@ void chains::TearDown() {
         over = true;
     }
     ended.notify_one();
-    watching.join();
+    if (watching.joinable()) {
+        watching.join();
+    }
     for (const auto& made : madewith) {
         delete made.first;
     }
+    running() = nullptr;
 }
 
 void chains::watch() {
@@ -248,12 +375,7 @@ void chains::watch() {
             const std::string name = test != nullptr
                                          ? std::string(test->test_suite_name()) + "." + test->name()
                                          : std::string("the test");
-            const std::string message =
-                "\n" + name + " stopped: the function it tests did not return within " +
-                std::to_string(static_cast<int>(patience)) +
-                " seconds.\n"
-                "Does a loop in it never move on? A walk along the chain must take the next\n"
-                "link each time round (each = each->next), and stop at the empty link.\n";
+            const std::string message = neverreturned(name);
             static_cast<void>(std::fflush(stdout));
             static_cast<void>(std::fputs(message.c_str(), stderr));
             static_cast<void>(std::fflush(stderr));

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "exercises.hpp"
+#include "judge.hpp"
 
 namespace linkedlistdemo {
 
@@ -42,11 +44,34 @@ constexpr std::int32_t newvalue = 7;
 // The test's trace line for a chain of length cells.
 std::string onchainof(std::size_t length);
 
+// The chains that grading also tries each exercise on, made then from the
+// seed that the grading kit gives (LINKEDLISTDEMO_SEED, 1 where none is
+// given): lengths from 0 to a few hundred cells, values of every kind,
+// negative, repeated, and the extremes of a 32-bit int. A function fitted
+// to the tests' own chains fails on them. Their tests' suites end in
+// WhenGraded; the lab's own test list leaves them out.
+std::vector<std::vector<std::int32_t>> gradedchains();
+
+// Numbers from the same seed, to pick a place in a graded chain.
+std::mt19937& gradedpicks();
+
+// The trace line for a graded chain: its length, the seed, its first values.
+std::string ongradedchain(const std::vector<std::int32_t>& values);
+
 // Makes the cells of a test, and frees every one of them when the test
 // ends, whatever the code under test did with their links. A test whose
 // function runs on for seconds without returning, a loop that never moves
 // on, ends with a message that says so instead of waiting out its time.
 class chains : public ::testing::Test {
+public:
+    // Calls the learner's function for the running test (judge.hpp), with
+    // what the call may change: the test's cells, and kept. Afterwards the
+    // cells that it freed are the test's no more. Returns false, with the
+    // test failed and why, when the call did not return, or left storage
+    // that it made and never freed.
+    static bool calllearner(const char* function, const std::function<void(const void*)>& call,
+                            const std::vector<changed>& kept);
+
 protected:
     // A new cell holding value, linked to nothing.
     link cellof(std::int32_t value);
@@ -62,7 +87,8 @@ protected:
     [[nodiscard]] std::string placein(const cells& chain, link found) const;
 
     // Lets go of a cell that the code under test freed, or that is left to
-    // LeakSanitizer: the test frees it no more.
+    // LeakSanitizer: the test frees it no more. Where the call ran in a
+    // process of its own, this program's copy is freed now.
     void forget(link made);
 
     // The chain from first, as a message shows it: its values, or the empty
@@ -96,6 +122,9 @@ private:
     // its seconds of processor time, or its seconds on the clock where no
     // debugger holds it; returns when the test ends first.
     void watch();
+
+    // Lets go of the cells that the last call freed.
+    void takefreed();
 
     std::map<link, std::int32_t> madewith;  // every cell made, and its value then
     cells chained;                          // the cells made in a chain

@@ -3,92 +3,24 @@
 //
 // The tests of clear, on the learner's file and on the answer: a program of
 // their own, so that a file that does not compile stops only its own tests.
-// This program's own operator new and delete note which cells clear frees;
-// a cell read after it was freed, or freed twice, is AddressSanitizer's to
-// find, and a cell left unfreed is LeakSanitizer's too, where the compiler
-// has them.
-#include <array>
+// The test program's own operator new and delete note which cells clear
+// frees (noted.hpp); a cell read after it was freed, or freed twice, is
+// AddressSanitizer's to find, where the compiler has it.
+#include <algorithm>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "chains.hpp"
-
-namespace {
-
-// The storage that delete freed while noting, in the order it was freed.
-struct freednotes {
-    std::array<void*, 64> storage{};
-    std::size_t count = 0;
-    bool noting = false;
-};
-
-freednotes& notes() {
-    static freednotes kept;
-    return kept;
-}
-
-void noted(void* storage) noexcept {
-    freednotes& kept = notes();
-    if (kept.noting && storage != nullptr && kept.count < kept.storage.size()) {
-        kept.storage.at(kept.count) = storage;
-        ++kept.count;
-    }
-}
-
-}  // namespace
-
-// Every new and delete of the program, the cells' among them, go through
-// malloc and free, where AddressSanitizer watches them. The forms that
-// GoogleTest itself may call, new (std::nothrow) among them, are replaced
-// too: one of them left to the C++ library, or to AddressSanitizer, would
-// come back here to be freed, and be reported as freed by the wrong
-// function. The array forms stay the library's, which frees them itself.
-void* operator new(std::size_t size) {
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the replaceable operator new allocates
-    void* const storage = std::malloc(size == 0 ? 1 : size);
-    if (storage == nullptr) {
-        throw std::bad_alloc();
-    }
-    return storage;
-}
-
-void* operator new(std::size_t size, const std::nothrow_t& /*nothrow*/) noexcept {
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the replaceable operator new allocates
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void operator delete(void* storage, const std::nothrow_t& /*nothrow*/) noexcept {
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): what operator new allocated
-    std::free(storage);
-}
-
-void operator delete(void* storage) noexcept {
-    noted(storage);
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): what operator new allocated
-    std::free(storage);
-}
-
-void operator delete(void* storage, std::size_t /*size*/) noexcept {
-    noted(storage);
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): what operator new allocated
-    std::free(storage);
-}
+#include "learner.hpp"
+#include "noted.hpp"
 
 namespace linkedlistdemo {
 namespace {
 
 using Clear = chains;
-
-// How many times delete freed the cell while clear ran.
-std::size_t timesfreed(link made) {
-    const freednotes& kept = notes();
-    std::size_t times = 0;
-    for (std::size_t each = 0; each < kept.count; ++each) {
-        times += kept.storage.at(each) == made ? 1U : 0U;
-    }
-    return times;
-}
+using learner::clear;
 
 // "the cell holding 2 is", or "the cells holding 2, 3 are": cells that are
 // not freed, and so may be read.
@@ -105,10 +37,12 @@ TEST_F(Clear, FreesEveryCellAndLeavesFirstEmpty) {
         SCOPED_TRACE(onchainof(length));
         const cells chain = chainof(length);
         link first = chain.front();
-        notes().count = 0;
-        notes().noting = true;
+        startnoting();
         clear(first);
-        notes().noting = false;
+        stopnoting();
+        if (HasFailure()) {
+            return;
+        }
         // Only a cell that is not freed is read from here on.
         cells unfreed;
         cells twice;
@@ -150,6 +84,43 @@ TEST_F(Clear, LeavesAnEmptyChainEmpty) {
     clear(first);
     if (first != nullptr) {
         ADD_FAILURE() << "an empty chain must stay empty, but first is " << shown(first);
+    }
+}
+
+using ClearWhenGraded = chains;
+
+TEST_F(ClearWhenGraded, FreesEveryCellAndLeavesFirstEmpty) {
+    for (const std::vector<std::int32_t>& values : gradedchains()) {
+        SCOPED_TRACE(ongradedchain(values));
+        const cells chain = chainwith(values);
+        link first = chain.empty() ? nullptr : chain.front();
+        startnoting();
+        clear(first);
+        stopnoting();
+        if (HasFailure()) {
+            return;
+        }
+        std::size_t unfreed = 0;
+        std::size_t twice = 0;
+        for (const link each : chain) {
+            const std::size_t times = timesfreed(each);
+            unfreed += times == 0 ? 1U : 0U;
+            twice += times > 1 ? 1U : 0U;
+        }
+        if (unfreed > 0 || twice > 0) {
+            ADD_FAILURE() << "clear must free each of the " << chain.size()
+                          << " cells once, with delete, but " << unfreed << " are not freed and "
+                          << twice << " are freed twice";
+        }
+        if (first != nullptr) {
+            ADD_FAILURE() << "then first must be the empty link, but it is not";
+        }
+        for (const link each : chain) {
+            forget(each);
+        }
+        if (HasFailure()) {
+            return;
+        }
     }
 }
 

@@ -3,15 +3,20 @@
 //
 // The tests of find, on the learner's file and on the answer: a program of
 // their own, so that a file that does not compile stops only its own tests.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "chains.hpp"
+#include "learner.hpp"
 
 namespace linkedlistdemo {
 namespace {
 
 using Find = chains;
+using learner::find;
 
 TEST_F(Find, ReturnsTheFirstCellHoldingTheValue) {
     for (const std::size_t length : lengths) {
@@ -65,6 +70,47 @@ TEST_F(Find, ReturnsTheEmptyLinkWhenNoCellHoldsIt) {
         ADD_FAILURE() << "an empty chain holds nothing, so find must return the empty link, but "
                          "it returned "
                       << shown(found);
+    }
+}
+
+using FindWhenGraded = chains;
+
+TEST_F(FindWhenGraded, ReturnsTheFirstCellHoldingTheValue) {
+    for (const std::vector<std::int32_t>& values : gradedchains()) {
+        SCOPED_TRACE(ongradedchain(values));
+        const cells chain = chainwith(values);
+        const link first = chain.empty() ? nullptr : chain.front();
+        // The values of the first, the last and a cell between, and one that
+        // no cell holds.
+        std::vector<std::int32_t> sought;
+        if (!values.empty()) {
+            sought = {values.front(), values.back(), values.at(gradedpicks()() % values.size())};
+        }
+        std::int32_t absent = newvalue;
+        while (std::find(values.begin(), values.end(), absent) != values.end()) {
+            ++absent;
+        }
+        sought.push_back(absent);
+        for (const std::int32_t value : sought) {
+            const auto place = std::find(values.begin(), values.end(), value);
+            const link expected = place == values.end()
+                                      ? nullptr
+                                      : chain.at(static_cast<std::size_t>(place - values.begin()));
+            const link found = find(first, value);
+            if (HasFailure()) {
+                return;
+            }
+            if (found != expected) {
+                ADD_FAILURE() << "find of " << value << " must return " << placein(chain, expected)
+                              << ", the first cell that holds it, but it returned "
+                              << placein(chain, found);
+                return;
+            }
+            expectchain("the chain", first, chain, "find changes no link");
+            if (HasFailure()) {
+                return;
+            }
+        }
     }
 }
 

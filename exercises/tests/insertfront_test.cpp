@@ -3,14 +3,20 @@
 //
 // The tests of insertfront, on the learner's file and on the answer: a program of
 // their own, so that a file that does not compile stops only its own tests.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "chains.hpp"
+#include "learner.hpp"
 
 namespace linkedlistdemo {
 namespace {
 
 using InsertFront = chains;
+using learner::insertfront;
 
 TEST_F(InsertFront, PutsTheCellBeforeTheFirstOne) {
     for (const std::size_t length : lengths) {
@@ -42,6 +48,26 @@ TEST_F(InsertFront, MakesTheOnlyCellOfAnEmptyChain) {
     const link c = cellof(newvalue);
     insertfront(first, c);
     expectchain("first", first, {c}, "an empty chain must become the new cell alone");
+}
+
+using InsertFrontWhenGraded = chains;
+
+TEST_F(InsertFrontWhenGraded, PutsTheCellBeforeTheFirstOne) {
+    for (const std::vector<std::int32_t>& values : gradedchains()) {
+        SCOPED_TRACE(ongradedchain(values));
+        cells chain = chainwith(values);
+        link first = chain.empty() ? nullptr : chain.front();
+        const link c = cellof(newvalue);
+        insertfront(first, c);
+        if (HasFailure()) {
+            return;
+        }
+        chain.insert(chain.begin(), c);
+        expectchain("first", first, chain, "insertfront changes two links, and no other");
+        if (HasFailure()) {
+            return;
+        }
+    }
 }
 
 }  // namespace

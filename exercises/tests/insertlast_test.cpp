@@ -3,14 +3,20 @@
 //
 // The tests of insertlast, on the learner's file and on the answer: a program of
 // their own, so that a file that does not compile stops only its own tests.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "chains.hpp"
+#include "learner.hpp"
 
 namespace linkedlistdemo {
 namespace {
 
 using InsertLast = chains;
+using learner::insertlast;
 
 TEST_F(InsertLast, PutsTheCellAfterTheLastOne) {
     for (const std::size_t length : lengths) {
@@ -42,6 +48,28 @@ TEST_F(InsertLast, MakesTheOnlyCellOfAnEmptyChain) {
     if (first != c) {
         ADD_FAILURE() << "an empty chain must become the new cell alone, but first is "
                       << shown(first);
+    }
+}
+
+using InsertLastWhenGraded = chains;
+
+TEST_F(InsertLastWhenGraded, PutsTheCellAfterTheLastOne) {
+    for (const std::vector<std::int32_t>& values : gradedchains()) {
+        SCOPED_TRACE(ongradedchain(values));
+        cells chain = chainwith(values);
+        link first = chain.empty() ? nullptr : chain.front();
+        const link c = cellof(newvalue);
+        insertlast(first, c);
+        if (HasFailure()) {
+            return;
+        }
+        chain.push_back(c);
+        expectchain("first", first, chain,
+                    "the cell that was last must link to the new cell c itself, whatever the "
+                    "chain's length: walk to the last cell");
+        if (HasFailure()) {
+            return;
+        }
     }
 }
 

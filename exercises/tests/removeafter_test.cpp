@@ -3,14 +3,20 @@
 //
 // The tests of removeafter, on the learner's file and on the answer: a program of
 // their own, so that a file that does not compile stops only its own tests.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "chains.hpp"
+#include "learner.hpp"
 
 namespace linkedlistdemo {
 namespace {
 
 using RemoveAfter = chains;
+using learner::removeafter;
 
 TEST_F(RemoveAfter, UnlinksTheNextCellAndHandsItBack) {
     for (const std::size_t length : {std::size_t{2}, std::size_t{3}, std::size_t{5}}) {
@@ -57,6 +63,44 @@ TEST_F(RemoveAfter, ChangesNothingAfterTheLastCell) {
         }
         expectchain("the chain", chain.front(), chain,
                     "removeafter of the last cell changes nothing");
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+using RemoveAfterWhenGraded = chains;
+
+TEST_F(RemoveAfterWhenGraded, UnlinksTheNextCellAndHandsItBack) {
+    for (const std::vector<std::int32_t>& values : gradedchains()) {
+        if (values.empty()) {
+            continue;
+        }
+        // After a cell picked anywhere, the last among them.
+        const std::size_t after = gradedpicks()() % values.size();
+        SCOPED_TRACE(ongradedchain(values) + ", after its cell " + std::to_string(after + 1));
+        cells chain = chainwith(values);
+        const link next = after + 1 < chain.size() ? chain.at(after + 1) : nullptr;
+        const link removed = removeafter(chain.at(after));
+        if (HasFailure()) {
+            return;
+        }
+        if (removed != next) {
+            ADD_FAILURE() << "removeafter must return " << placein(chain, next)
+                          << ", the cell after the one it is given, but it returned "
+                          << placein(chain, removed);
+            return;
+        }
+        if (next != nullptr) {
+            if (next->next != nullptr) {
+                ADD_FAILURE() << "the removed cell must link to nothing, but it links to "
+                              << placein(chain, next->next);
+                return;
+            }
+            chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(after) + 1);
+        }
+        expectchain("the chain", chain.front(), chain,
+                    "the cell before the removed one must link past it, and no other link changes");
         if (HasFailure()) {
             return;
         }

@@ -5,13 +5,18 @@
 // their own, so that a file that does not compile stops only its own tests.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "chains.hpp"
+#include "learner.hpp"
 
 namespace linkedlistdemo {
 namespace {
 
 using Reverse = chains;
+using learner::reverse;
 
 TEST_F(Reverse, TurnsTheChainAround) {
     for (const std::size_t length : lengths) {
@@ -34,6 +39,33 @@ TEST_F(Reverse, LeavesAnEmptyChainEmpty) {
     reverse(first);
     if (first != nullptr) {
         ADD_FAILURE() << "an empty chain must stay empty, but first is " << shown(first);
+    }
+}
+
+using ReverseWhenGraded = chains;
+
+TEST_F(ReverseWhenGraded, TurnsTheChainAround) {
+    for (const std::vector<std::int32_t>& values : gradedchains()) {
+        SCOPED_TRACE(ongradedchain(values));
+        cells chain = chainwith(values);
+        link first = chain.empty() ? nullptr : chain.front();
+        reverse(first);
+        if (HasFailure()) {
+            return;
+        }
+        std::reverse(chain.begin(), chain.end());
+        if (chain.empty()) {
+            if (first != nullptr) {
+                ADD_FAILURE() << "an empty chain must stay empty, but first is " << shown(first);
+            }
+            continue;
+        }
+        expectchain("first", first, chain,
+                    "reverse relinks the cells, whatever the chain's length, so that the cell "
+                    "that was last comes first");
+        if (HasFailure()) {
+            return;
+        }
     }
 }
 

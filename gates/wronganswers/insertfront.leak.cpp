@@ -3,7 +3,8 @@
 //
 // insertfront, right, but it makes a cell that it never frees.
 // test: InsertFront.PutsTheCellBeforeTheFirstOne
-// says: ERROR: LeakSanitizer: detected memory leaks
+// says: insertfront made 1 cell, or other storage, with new, and did not free it: storage that
+// nothing links to any more is lost for good (a leak)
 
 #include "exercises.hpp"
 

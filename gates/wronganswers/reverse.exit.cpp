@@ -4,8 +4,7 @@
 // reverse, which ends the whole program, with the status of success, once
 // it meets a chain that is not empty.
 // test: Reverse.TurnsTheChainAround
-// says: Reverse.TurnsTheChainAround did not pass: its program ended (0) before GoogleTest ended the
-// test and wrote its report
+// says: reverse ended its program (0) before it returned: something in it called exit
 
 #include <cstdlib>
 

@@ -4,8 +4,7 @@
 // A file that ends the program, with the status of success, before any
 // test starts.
 // test: Reverse.LeavesAnEmptyChainEmpty
-// says: Reverse.LeavesAnEmptyChainEmpty did not pass: its program ended (0) before GoogleTest ended
-// the test and wrote its report
+// says: reverse ended its program (0) before it returned: something in it called exit
 
 #include <cstdlib>
 
