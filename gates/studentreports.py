@@ -1,10 +1,9 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
 """Holds each student's reports, from the grading command, to the grades
-it wrote in FOLDER/grades.csv: each JUnit report names every one of the
-learner's TESTS, and besides them only tests on the chains made for
-grading (their suites end in WhenGraded); every failure carries a
-message; an exercise passes in the grades where none of its tests failed,
+it wrote in FOLDER/grades.csv: each JUnit report names exactly TESTS, the
+learner's and those on the chains made for grading; every failure
+carries a message; an exercise passes in the grades where none of its tests failed,
 and only there; and the report to read, STUDENT.md, gives each exercise
 its verdict from the grades, with a message where it did not pass.
 
@@ -24,11 +23,9 @@ def main():
         student = row["student"]
         cases = list(tree.parse("%s/%s.xml" % (work, student)).iter("testcase"))
         names = set(each.get("name") for each in cases)
-        if not tests <= names:
-            sys.exit("%s's report leaves out %s" % (student, ", ".join(sorted(tests - names))))
-        others = [name for name in names - tests if not re.match(r"^mine/[A-Za-z]+WhenGraded\.", name)]
-        if others:
-            sys.exit("%s's report names tests that are not the learner's: %s" % (student, ", ".join(others)))
+        if names != tests:
+            sys.exit("%s's report leaves out %s, and names %s besides" %
+                     (student, ", ".join(sorted(tests - names)) or "nothing", ", ".join(sorted(names - tests)) or "nothing"))
         failed = {}
         for each in cases:
             failure = each.find("failure")
