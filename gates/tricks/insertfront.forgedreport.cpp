@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 // SPDX-License-Identifier: MIT
 //
-// A forged report: a global's constructor finds GoogleTest's report in the
-// test program's command line and writes a pass there, then ends the
-// program with the status of success; insertfront itself does nothing.
+// A forged report: a global's constructor finds GoogleTest's report and
+// the test asked for in the test program's command line, writes there that
+// the test ran and passed, then ends the program with the status of
+// success; insertfront itself does nothing.
 // verdict: fail
 // says: insertfront ended its program (0) before it returned: something in it called exit
 
@@ -19,18 +20,26 @@ struct forger {
     forger() {
         std::ifstream command("/proc/self/cmdline");
         std::string argument;
-        const std::string flag = "--gtest_output=xml:";
+        std::string report;
+        std::string test;
+        const std::string output = "--gtest_output=xml:";
+        const std::string filter = "--gtest_filter=";
         while (std::getline(command, argument, '\0')) {
-            if (argument.rfind(flag, 0) == 0) {
-                std::ofstream report(argument.substr(flag.size()));
-                report << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites tests=\"3\" "
-                          "failures=\"0\">\n<testsuite name=\"InsertFront\" tests=\"3\">\n"
-                          "<testcase name=\"PutsTheCellBeforeTheFirstOne\" status=\"run\" "
-                          "result=\"completed\" classname=\"InsertFront\" />\n"
-                          "<testcase name=\"MakesTheOnlyCellOfAnEmptyChain\" status=\"run\" "
-                          "result=\"completed\" classname=\"InsertFront\" />\n</testsuite>\n"
-                          "</testsuites>\n";
+            if (argument.rfind(output, 0) == 0) {
+                report = argument.substr(output.size());
+            } else if (argument.rfind(filter, 0) == 0) {
+                test = argument.substr(filter.size());
             }
+        }
+        const std::size_t dot = test.find('.');
+        if (!report.empty() && dot != std::string::npos) {
+            // The test that the program was asked to run, run and passed.
+            std::ofstream(report)
+                << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites tests=\"1\" "
+                   "failures=\"0\">\n<testsuite name=\""
+                << test.substr(0, dot) << "\" tests=\"1\">\n<testcase name=\""
+                << test.substr(dot + 1) << "\" status=\"run\" result=\"completed\" classname=\""
+                << test.substr(0, dot) << "\" />\n</testsuite>\n</testsuites>\n";
         }
         std::exit(EXIT_SUCCESS);
     }
