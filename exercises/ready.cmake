@@ -102,6 +102,8 @@ else()
     endforeach()
   endif()
   math(EXPR failing "${tests} - ${passed}")
+  # Counted as ctest counts them, and as the pages do: the builds are tests.
+  math(EXPR total "${builds} + ${tests}")
   if(builds EQUAL 0 OR tests EQUAL 0)
     say("the exercises" FALSE "Their tests did not run:\n${log}")
   elseif(notrun)
@@ -109,11 +111,12 @@ else()
     say("the exercises" FALSE "These did not build or run: ${notrun}. "
       "Run doc/exercises.md's first command to see why.")
   elseif(failing EQUAL 0)
-    say("the exercises" TRUE "all ${builds} build, and all ${tests} of their tests pass: "
-      "every exercise is done, ready.")
+    say("the exercises" TRUE "all ${builds} build, and all ${total} tests pass, their builds "
+      "among them: every exercise is done, ready.")
   else()
-    say("the exercises" TRUE "all ${builds} build, and their ${tests} tests run: ${failing} of them fail, "
-      "as they must on the exercises you have not written yet. That is right: ready.")
+    say("the exercises" TRUE "all ${builds} build, and ${failing} tests failed out of ${total}, "
+      "their builds among them, as ctest says, as they must on the exercises you have not written "
+      "yet. That is right: ready.")
   endif()
 endif()
 
