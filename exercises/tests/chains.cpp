@@ -209,8 +209,7 @@ std::string chains::wrongwith(link first, const cells& expected) const {
     for (const auto& [made, value] : madewith) {
         if (made->value != value) {
             return "the cell made with " + std::to_string(value) + " now holds " +
-                   std::to_string(made->value) +
-                   ": the function must change links, not move values from cell to cell";
+                   std::to_string(made->value) + ": no cell's value may change, only links";
         }
     }
     cells seen;
@@ -256,15 +255,21 @@ std::string chains::lost(link first, const cells& expected) const {
         reached.push_back(each);
     }
     std::string values;
+    std::size_t count = 0;
     for (const link each : expected) {
         if (std::find(chained.begin(), chained.end(), each) != chained.end() &&
             std::find(reached.begin(), reached.end(), each) == reached.end()) {
             values += (values.empty() ? "" : ", ") + std::to_string(madewith.at(each));
+            ++count;
         }
     }
-    return values.empty() ? ""
-                          : ", and the chain has lost the cells holding " + values +
-                                ": was a link changed before the link it held was kept?";
+    if (count == 0) {
+        return "";
+    }
+    return count == 1 ? ", and the chain has lost the cell holding " + values +
+                            ": the link to it was changed before it was kept"
+                      : ", and the chain has lost the cells holding " + values +
+                            ": a link to them was changed before it was kept";
 }
 
 void chains::expectchain(const char* what, link first, const cells& expected,

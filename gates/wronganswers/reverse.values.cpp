@@ -3,9 +3,9 @@
 //
 // reverse, moving the values instead of the links.
 // test: Reverse.TurnsTheChainAround
-// says: first must start the cells { 8, 3 }, but the cell made with 3 now holds 8: the function
-// must change links, not move values from cell to cell; reverse relinks the cells, whatever the
-// chain's length, so that the cell that was last comes first
+// says: first must start the cells { 8, 3 }, but the cell made with 3 now holds 8: no cell's value
+// may change, only links; reverse relinks the cells, whatever the chain's length, so that the cell
+// that was last comes first
 
 #include "exercises.hpp"
 
