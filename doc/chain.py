@@ -253,8 +253,14 @@ if gdb is not None:
 
 
 def shortname(function):
-    """A function's name without its namespaces and arguments."""
-    return re.sub(r"\(anonymous namespace\)::", "", function or "?").split("(")[0].split("::")[-1]
+    """A function's name as a person reads it: without its template's
+    arguments, its parameters, and the program's own namespaces, but with
+    another's, such as std:: in std::reverse."""
+    name = re.sub(r"\(anonymous namespace\)::|linkedlistdemo::", "", function or "?")
+    unnested = None
+    while unnested != name:
+        unnested, name = name, re.sub(r"<[^<>]*>", "", name)
+    return name.split("(")[0] or "?"
 
 
 def wherenamed(name, here, caller, up):

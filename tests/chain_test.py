@@ -127,6 +127,22 @@ class Drawing(unittest.TestCase):
         self.assertTrue(last.endswith("═▶ ... (more than %d cells)" % chain.BOUND))
 
 
+
+class Frames(unittest.TestCase):
+    def test_a_frame_is_named_as_a_person_reads_it(self):
+        for given, named in [
+            ("linkedlistdemo::insertafter(linkedlistdemo::cell*, linkedlistdemo::cell*)", "insertafter"),
+            ("linkedlistdemo::(anonymous namespace)::script()", "script"),
+            ("std::reverse<__gnu_cxx::__normal_iterator<linkedlistdemo::cell**, std::vector<linkedlistdemo::cell*, "
+             "std::allocator<linkedlistdemo::cell*> > > >(__gnu_cxx::__normal_iterator<linkedlistdemo::cell**, "
+             "std::vector<linkedlistdemo::cell*, std::allocator<linkedlistdemo::cell*> > >)", "std::reverse"),
+            (None, "?"),
+        ]:
+            with self.subTest(given=given):
+                self.assertEqual(chain.shortname(given), named)
+        self.assertEqual(chain.wherenamed("first", chain.shortname("std::reverse<int*>(int*, int*)"), None, 0),
+                         "draw: first is not in this frame, std::reverse's, nor in any caller's")
+
 if __name__ == "__main__":
     result = unittest.main(exit=False).result
     raise SystemExit(0 if result.wasSuccessful() and result.testsRun > 0 else 1)
