@@ -162,9 +162,16 @@ bool& infenced() {
     _exit(EXIT_FAILURE);
 }
 
-// Writes what the fenced process printed, up to what a call may print;
-// returns false once it printed more.
-bool pass(int output, std::size_t& printed) {
+// What a fenced process printed so far: how much, and the text, up to what
+// a call may print.
+struct printedsofar {
+    std::size_t count = 0;
+    std::string text;
+};
+
+// Writes what the fenced process printed, up to what a call may print, and
+// keeps it; returns false once it printed more.
+bool pass(int output, printedsofar& printed) {
     std::array<char, 4096> chunk{};
     for (;;) {
         const ssize_t got = read(output, chunk.data(), chunk.size());
@@ -175,16 +182,34 @@ bool pass(int output, std::size_t& printed) {
             return true;
         }
         const auto length = static_cast<std::size_t>(got);
-        const std::size_t room = printed < printedmost ? printedmost - printed : 0;
+        const std::size_t room = printed.count < printedmost ? printedmost - printed.count : 0;
         const std::size_t shown = length < room ? length : room;
         if (shown > 0) {
             static_cast<void>(write(STDERR_FILENO, chunk.data(), shown));
+            printed.text.append(chunk.data(), shown);
         }
-        printed += length;
-        if (printed > printedmost) {
+        printed.count += length;
+        if (printed.count > printedmost) {
             return false;
         }
     }
+}
+
+// Where a sanitizer's report names a line of the learner's file, NAME.cpp,
+// as exercises/NAME.cpp:LINE; empty where it names none.
+std::string learnersline(const std::string& printed, const std::string& name) {
+    const std::string file = "/" + name + ".cpp:";
+    const std::size_t at = printed.find(file);
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t digits = at + file.size();
+    std::size_t end = digits;
+    while (end < printed.size() && printed[end] >= '0' && printed[end] <= '9') {
+        ++end;
+    }
+    return end == digits ? ""
+                         : "exercises/" + name + ".cpp:" + printed.substr(digits, end - digits);
 }
 
 std::string signalname(int number) {
@@ -204,10 +229,9 @@ struct watched {
 // prints, and stops it, with the fault said, once it prints too much, takes
 // too much memory or runs too long on the clock.
 watched watchcall(pid_t process, int output, std::size_t before, const std::string& name,
-                  const std::string& test, callfault& fault) {
+                  const std::string& test, printedsofar& printed, callfault& fault) {
     watched seen;
     const auto started = std::chrono::steady_clock::now();
-    std::size_t printed = 0;
     for (;;) {
         pollfd ready{output, POLLIN, 0};
         static_cast<void>(poll(&ready, 1, lookevery));
@@ -246,8 +270,10 @@ bool readcall(pid_t process, const std::vector<changed>& kept) {
     return read && readback(process, &notes(), sizeof(allocationnotes));
 }
 
-// The fault of a fenced process that ended by itself with STATUS.
-void endedfault(int status, const std::string& name, const std::string& test, callfault& fault) {
+// The fault of a fenced process that ended by itself with STATUS, after it
+// printed PRINTED.
+void endedfault(int status, const std::string& name, const std::string& test,
+                const std::string& printed, callfault& fault) {
     if (WIFEXITED(status)) {
         if (WEXITSTATUS(status) == cannotfence &&
             std::getenv("LINKEDLISTDEMO_GRADING") != nullptr) {
@@ -266,8 +292,12 @@ void endedfault(int status, const std::string& name, const std::string& test, ca
                      " seconds of processor time";
         fault.shown = neverreturned(test);
     } else {
-        fault.said = name + " crashed (" + signalname(WTERMSIG(status)) +
-                     "): the report above says where, in your file";
+        // The learner's line, where the sanitizer's report names one.
+        const std::string line = learnersline(printed, name);
+        fault.said =
+            name + " crashed (" + signalname(WTERMSIG(status)) + ")" +
+            (line.empty() ? std::string(": the report above says where")
+                          : " at " + line + ", in your file: the report above says what it did");
     }
 }
 
@@ -295,7 +325,8 @@ bool runfenced(const char* function, const std::string& test,
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's own call
     static_cast<void>(fcntl(output[0], F_SETFL, O_NONBLOCK));
     const std::string name = function;
-    const watched seen = watchcall(process, output[0], before, name, test, fault);
+    printedsofar printed;
+    const watched seen = watchcall(process, output[0], before, name, test, printed, fault);
     // Stopped by itself once the call returned, or by the learner's code
     // before that, which then did not return.
     const bool read = seen.stopped && readcall(process, kept);
@@ -310,11 +341,10 @@ bool runfenced(const char* function, const std::string& test,
     }
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's own call
     static_cast<void>(fcntl(output[0], F_SETFL, 0));
-    std::size_t printed = 0;
     static_cast<void>(pass(output[0], printed));
     close(output[0]);
     if (seen.ended) {
-        endedfault(seen.status, name, test, fault);
+        endedfault(seen.status, name, test, printed.text, fault);
         return false;
     }
     return read && fault.said.empty();
