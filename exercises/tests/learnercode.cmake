@@ -16,6 +16,7 @@
 # warnings or pass; LOG what explains it, the refusal or the compiler's
 # words. It ends with status 0 when it made MODULE: on pass, or on
 # warnings where warnings=pass.
+cmake_minimum_required(VERSION 3.22)
 foreach(setting settings file exercise shown module verdict log)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "usage: cmake -D settings=... -D file=... -D exercise=... -D shown=... "
