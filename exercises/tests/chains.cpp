@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,14 +29,9 @@ bool maybedebugged() {
 #if defined(_WIN32)
     return IsDebuggerPresent() != 0;
 #elif defined(__linux__)
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("TracerPid:", 0) == 0) {
-            return std::stol(line.substr(std::string("TracerPid:").size())) != 0;
-        }
-    }
-    return true;
+    // The calls run in the test program, and so this watch, only where a
+    // debugger holds it (judge.hpp).
+    return !callsfenced();
 #else
     return true;
 #endif
