@@ -10,7 +10,7 @@
 # arrow is "->".
 #
 # And a command, draw LINK..., that draws the links it is given and the
-# cells they reach, as the README draws them: each cell once, as
+# cells they reach, as the lesson draws them: each cell once, as
 # [value|•] or [value|/] (the empty link), with an arrow from each link to
 # the cell it points at; then the same in words on one line, for a reader
 # that cannot follow a drawing, such as a screen reader:
@@ -150,10 +150,17 @@ def drawing(names, links, isempty, address, value, following):
                 if target == row:
                     # Back to a cell of this row: down, left, and up into it.
                     moves = "r" + "d" * 2 + "l" * (column + 1 - at) + "u"
-                elif column <= at:
-                    moves = "r" * (at - column) + "u" * (row - target - 1)
                 else:
-                    moves = "r" + "u" + "l" * (column + 1 - at) + "u" * (row - target - 2)
+                    # Up a column of its own, one to the right where the
+                    # value's column would touch the end of a row it
+                    # passes, such as the empty link's /; then into the cell.
+                    up = at + any((between, at - 1) in picture.text and (between, at) not in picture.text
+                                  for between in range(target + 2, row))
+                    if column <= at:
+                        moves = "r" * (up - column) + "u" * (row - target - 2)
+                    else:
+                        moves = "r" + "u" + "l" * (column + 1 - up) + "u" * (row - target - 3)
+                    moves += "l" * (up - at) + "u"
                 picture.path(row, column, moves, "▲" if moves[-1] == "u" else "▶")
                 break
             if count == BOUND:
@@ -222,7 +229,7 @@ if gdb is not None:
         return wherenamed(name, shortname(frame.name()), None, 0)
 
     class drawcommand(gdb.Command):
-        """draw LINK...: draws the links and the cells they reach, as the README does."""
+        """draw LINK...: draws the links and the cells they reach, as the lesson does."""
 
         def __init__(self):
             super().__init__("draw", gdb.COMMAND_DATA, gdb.COMPLETE_EXPRESSION)
@@ -280,7 +287,7 @@ def linksummary(link, internal):
 
 
 def drawcommand(debugger, argument, result, internal):
-    """lldb: draw LINK...: draws the links and the cells they reach, as the README does."""
+    """lldb: draw LINK...: draws the links and the cells they reach, as the lesson does."""
     names = argument.split()
     if not names:
         result.SetError("draw: name the links to draw, such as: draw a c")

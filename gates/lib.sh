@@ -191,8 +191,8 @@ runpreset() {
   ((${#presets[@]} > 0)) || presets=("$name")
   cmake --preset "$name" --fresh "${defines[@]}" >"$log" 2>&1 || faillog "$log" "the $name configure preset failed"
   for each in "${presets[@]}"; do
-    # The build presets choose their own parallel build, as a learner gets it.
-    (env -u CMAKE_BUILD_PARALLEL_LEVEL cmake --build --preset "$each" &&
+    # On every processor, as the pages' builds run.
+    (cmake --build --preset "$each" --parallel "$(nproc)" &&
       ctest --preset "$each" --no-tests=error --output-junit "$work/$each.junit.xml") >>"$log" 2>&1 ||
       faillog "$log" "the $each build or test preset failed"
     noneskipped "$work/$each.junit.xml"
@@ -283,7 +283,7 @@ drawings() {
 
 # The README's pictures of the insertion, as drawings prints them.
 readmepictures() {
-  sed -n '/^before: /,/^```/p' README.md | drawings
+  sed -n '/^before: /,/^```/p' doc/lesson.md | drawings
 }
 
 # Drives the ADAPTER command (lldb-dap, or lldb-vscode) as VS Code's LLVM

@@ -121,6 +121,12 @@ class Drawing(unittest.TestCase):
     def test_the_empty_link(self):
         self.assertEqual(drawn(["first"], [None]), "first ══▶ /")
 
+    def test_a_link_drawn_up_past_an_empty_one_keeps_clear_of_its_slash(self):
+        a = cell(8)
+        self.assertEqual(drawn(["a", "each", "removed"], [a, None, a]),
+                         "      a ══▶ [8|/]\n             ▲\n             ╚╗\n   each ══▶ / ║\n"
+                         "              ║\n              ║\nremoved ══════╝")
+
     def test_a_long_chain_stops_after_its_bound(self):
         last = drawn(["a"], [linked(*range(chain.BOUND + 5))])
         self.assertEqual(last.count("["), chain.BOUND)

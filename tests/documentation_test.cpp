@@ -113,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Files, Documentation,
                                                     manualoutput}),
                          capture::byname());
 
-// The README shows the insertion as the code has it.
-TEST(Readme, ShowsTheInsertionAsTheCodeHasIt) {
+// The lesson shows the insertion as the code has it.
+TEST(Lesson, ShowsTheInsertionAsTheCodeHasIt) {
     const std::string shown =
-        block(readfile(LINKEDLISTDEMO_README), "## Where it is in the code", "```cpp", "```");
-    ASSERT_NE(shown, "") << "the README has no code block under \"## Where it is in the code\"";
+        block(readfile(LINKEDLISTDEMO_LESSON), "## Where it is in the code", "```cpp", "```");
+    ASSERT_NE(shown, "") << "doc/lesson.md has no code block under \"## Where it is in the code\"";
     EXPECT_NE(readfile(LINKEDLISTDEMO_CELLLIST).find(shown), std::string::npos)
-        << "src/celllist.cpp does not hold what the README shows:\n"
+        << "src/celllist.cpp does not hold what doc/lesson.md shows:\n"
         << shown;
 }
 

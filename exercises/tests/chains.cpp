@@ -275,6 +275,12 @@ void chains::expectchain(const char* what, link first, const cells& expected,
     }
 }
 
+failingcall& failing() {
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one test that runs
+    static failingcall last;
+    return last;
+}
+
 namespace {
 
 // The test that runs now, for the learner's functions to call through.
@@ -301,12 +307,10 @@ bool chains::calllearner(const char* function, const std::function<void(const vo
     const std::string name =
         info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "the test";
     callfault fault;
+    failing() = {function, "", ""};
     if (!linkedlistdemo::calllearner(function, name, call, all, fault)) {
-        if (!fault.shown.empty()) {
-            static_cast<void>(std::fflush(stdout));
-            static_cast<void>(std::fputs(fault.shown.c_str(), stderr));
-            static_cast<void>(std::fflush(stderr));
-        }
+        failing().line = fault.place;
+        failing().shown = fault.shown;
         ADD_FAILURE() << fault.said;
         return false;
     }

@@ -58,6 +58,17 @@ std::mt19937& gradedpicks();
 // The trace line for a graded chain: its length, the seed, its first values.
 std::string ongradedchain(const std::vector<std::int32_t>& values);
 
+// The learner's function that the running test called last, for its
+// failures to name: the line of the learner's file that a sanitizer named,
+// and what else is to be shown after the failure's words, where the call
+// failed (wordsfirst.cpp prints them).
+struct failingcall {
+    std::string function;
+    std::string line;
+    std::string shown;
+};
+failingcall& failing();
+
 // Makes the cells of a test, and frees every one of them when the test
 // ends, whatever the code under test did with their links. A test whose
 // function runs on for seconds without returning, a loop that never moves
@@ -90,6 +101,10 @@ protected:
     // LeakSanitizer: the test frees it no more. Where the call ran in a
     // process of its own, this program's copy is freed now.
     void forget(link made);
+
+    // Whether the cell made is still the test's: one that the code under test
+    // did not free, and so may be read.
+    [[nodiscard]] bool unfreed(link made) const { return madewith.count(made) != 0; }
 
     // The chain from first, as a message shows it: its values, or the empty
     // link.

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "judge.hpp"
+
 // The sanitizers' own settings, read when the test program starts: a report
 // comes with the calls that led to it, and ends the test with an abort.
 // NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
@@ -37,9 +39,13 @@ constexpr const char* explanation =
     "its line. doc/exercises.md says how to watch it happen in gdb.\n";
 
 // Runs as the abort happens; write is safe in a signal handler, and the
-// abort goes on once the handler returns.
+// abort goes on once the handler returns. A call that runs apart is
+// explained by the test program instead, in words of its own kind, before
+// the report.
 extern "C" void explain(int /*signal*/) {
-    static_cast<void>(write(STDERR_FILENO, explanation, std::strlen(explanation)));
+    if (!linkedlistdemo::callsfenced()) {
+        static_cast<void>(write(STDERR_FILENO, explanation, std::strlen(explanation)));
+    }
 }
 
 // Set before any test runs.

@@ -169,8 +169,9 @@ struct printedsofar {
     std::string text;
 };
 
-// Writes what the fenced process printed, up to what a call may print, and
-// keeps it; returns false once it printed more.
+// Keeps what the fenced process printed, up to what a call may print;
+// returns false once it printed more. It is shown once the call is over,
+// after the test's own words where the call failed.
 bool pass(int output, printedsofar& printed) {
     std::array<char, 4096> chunk{};
     for (;;) {
@@ -183,11 +184,7 @@ bool pass(int output, printedsofar& printed) {
         }
         const auto length = static_cast<std::size_t>(got);
         const std::size_t room = printed.count < printedmost ? printedmost - printed.count : 0;
-        const std::size_t shown = length < room ? length : room;
-        if (shown > 0) {
-            static_cast<void>(write(STDERR_FILENO, chunk.data(), shown));
-            printed.text.append(chunk.data(), shown);
-        }
+        printed.text.append(chunk.data(), length < room ? length : room);
         printed.count += length;
         if (printed.count > printedmost) {
             return false;
@@ -215,6 +212,32 @@ std::string learnersline(const std::string& printed, const std::string& name) {
 std::string signalname(int number) {
     const char* const name = strsignal(number);
     return "signal " + std::to_string(number) + (name != nullptr ? std::string(", ") + name : "");
+}
+
+// What a crash means, in plain words, by the kind of fault that the
+// sanitizer's report names; PRINTED is what the call printed.
+std::string crashwords(const std::string& printed, const std::string& name, int signal) {
+    const auto says = [&printed](const char* words) {
+        return printed.find(words) != std::string::npos;
+    };
+    if (says("heap-use-after-free")) {
+        return name +
+               " followed a dangling link, to a cell that delete freed: keep the cell's next "
+               "before you delete the cell";
+    }
+    if (says("attempting double-free")) {
+        return name + " deleted a cell that was freed already: delete each cell once";
+    }
+    if (says("null pointer") || says("address points to the zero page")) {
+        return name +
+               " followed the empty link (nullptr): it read or changed ->next or ->value through "
+               "a link that points at no cell, such as the next of the last cell, or the first "
+               "of an empty chain";
+    }
+    if (says("signed integer overflow")) {
+        return name + " made a number too large for its int: a signed integer overflow";
+    }
+    return name + " crashed (" + signalname(signal) + ")";
 }
 
 // How a fenced process that ran the call went: whether it ended or
@@ -293,11 +316,9 @@ void endedfault(int status, const std::string& name, const std::string& test,
         fault.shown = neverreturned(test);
     } else {
         // The learner's line, where the sanitizer's report names one.
-        const std::string line = learnersline(printed, name);
-        fault.said =
-            name + " crashed (" + signalname(WTERMSIG(status)) + ")" +
-            (line.empty() ? std::string(": the report above says where")
-                          : " at " + line + ", in your file: the report above says what it did");
+        fault.said = crashwords(printed, name, WTERMSIG(status));
+        fault.place = learnersline(printed, name);
+        fault.shown = name + " crashed (" + signalname(WTERMSIG(status)) + "), and said:\n";
     }
 }
 
@@ -345,9 +366,16 @@ bool runfenced(const char* function, const std::string& test,
     close(output[0]);
     if (seen.ended) {
         endedfault(seen.status, name, test, printed.text, fault);
-        return false;
     }
-    return read && fault.said.empty();
+    const bool returnedwell = !seen.ended && read && fault.said.empty();
+    if (returnedwell) {
+        // What a call that did its work printed, where the learner looks for it.
+        static_cast<void>(write(STDOUT_FILENO, printed.text.data(), printed.text.size()));
+    } else {
+        // After the failure's words: the test's own lines, then the call's.
+        fault.shown += printed.text;
+    }
+    return returnedwell;
 }
 
 }  // namespace

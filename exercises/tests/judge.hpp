@@ -39,7 +39,8 @@ changed keep(Type& object) {
 // How a call of the learner's function went, where it did not return.
 struct callfault {
     std::string said;   // for the test's failure, in plain words
-    std::string shown;  // lines of their own for the output, or empty
+    std::string place;  // the learner's line that a sanitizer named, or empty
+    std::string shown;  // what the call printed, and lines of the test's own, or empty
 };
 
 // Calls the learner's function: call is given the address of the function

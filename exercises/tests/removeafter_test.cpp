@@ -33,6 +33,11 @@ TEST_F(RemoveAfter, UnlinksTheNextCellAndHandsItBack) {
                               << chainvalues.at(after + 1) << ", but it returned "
                               << shown(removed);
             }
+            if (!unfreed(next)) {
+                ADD_FAILURE() << "removeafter must hand the removed cell back, but it freed it: "
+                                 "the caller frees it, once it is done with it";
+                return;
+            }
             if (next->next != nullptr) {
                 ADD_FAILURE() << "the removed cell must link to nothing, but it links to "
                               << shown(next->next);
@@ -92,6 +97,11 @@ TEST_F(RemoveAfterWhenGraded, UnlinksTheNextCellAndHandsItBack) {
             return;
         }
         if (next != nullptr) {
+            if (!unfreed(next)) {
+                ADD_FAILURE() << "removeafter must hand the removed cell back, but it freed it: "
+                                 "the caller frees it, once it is done with it";
+                return;
+            }
             if (next->next != nullptr) {
                 ADD_FAILURE() << "the removed cell must link to nothing, but it links to "
                               << placein(chain, next->next);

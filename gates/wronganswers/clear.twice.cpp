@@ -3,7 +3,8 @@
 //
 // clear, freeing the first cell a second time at the end.
 // test: Clear.FreesEveryCellAndLeavesFirstEmpty
-// says: ERROR: AddressSanitizer: attempting double-free
+// says: clear deleted a cell that was freed already: delete each cell once
+// then: ERROR: AddressSanitizer: attempting double-free
 
 #include "exercises.hpp"
 

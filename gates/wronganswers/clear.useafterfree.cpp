@@ -3,7 +3,9 @@
 //
 // clear, reading a cell's next after it freed the cell.
 // test: Clear.FreesEveryCellAndLeavesFirstEmpty
-// says: ERROR: AddressSanitizer: heap-use-after-free
+// says: clear followed a dangling link, to a cell that delete freed: keep the cell's next
+// before you delete the cell
+// then: ERROR: AddressSanitizer: heap-use-after-free
 
 #include "exercises.hpp"
 

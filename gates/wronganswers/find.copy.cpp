@@ -3,7 +3,8 @@
 //
 // find, returning a new cell that holds the value, not the chain's own.
 // test: Find.ReturnsTheFirstCellHoldingTheValue
-// says: find must return its cell 1, which holds 3, but it returned a cell that the test did not
+// says: find made 1 cell, or other storage, with new, and did not free it
+// then: find must return its cell 1, which holds 3, but it returned a cell that the test did not
 // make
 
 #include "exercises.hpp"

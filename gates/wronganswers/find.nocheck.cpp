@@ -3,7 +3,9 @@
 //
 // find, walking on past the last cell when no cell holds the value.
 // test: Find.ReturnsTheEmptyLinkWhenNoCellHoldsIt
-// says: runtime error: member access within null pointer
+// says: find followed the empty link (nullptr): it read or changed ->next or ->value through
+// a link that points at no cell
+// then: runtime error: member access within null pointer
 
 #include "exercises.hpp"
 

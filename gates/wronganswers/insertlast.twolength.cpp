@@ -3,7 +3,9 @@
 //
 // insertlast, written for a chain of two cells.
 // test: InsertLast.PutsTheCellAfterTheLastOne
-// says: runtime error: member access within null pointer
+// says: insertlast followed the empty link (nullptr): it read or changed ->next or ->value
+// through a link that points at no cell
+// then: runtime error: member access within null pointer
 
 #include "exercises.hpp"
 

@@ -3,7 +3,8 @@
 //
 // removeafter, handing back a new copy of the removed cell.
 // test: RemoveAfter.UnlinksTheNextCellAndHandsItBack
-// says: removeafter must return a link to the removed cell, the one holding 8, but it returned a
+// says: removeafter made 1 cell, or other storage, with new, and did not free it
+// then: removeafter must return a link to the removed cell, the one holding 8, but it returned a
 // cell that the test did not make: link the cells you are given, not copies of them, and make no
 // cell
 

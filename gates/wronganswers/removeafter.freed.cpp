@@ -3,7 +3,8 @@
 //
 // removeafter, freeing the cell that it hands back.
 // test: RemoveAfter.UnlinksTheNextCellAndHandsItBack
-// says: ERROR: AddressSanitizer: heap-use-after-free
+// says: removeafter must hand the removed cell back, but it freed it: the caller frees it,
+// once it is done with it
 
 #include "exercises.hpp"
 

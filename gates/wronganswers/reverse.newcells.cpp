@@ -3,7 +3,8 @@
 //
 // reverse, building the chain backwards out of new cells.
 // test: Reverse.TurnsTheChainAround
-// says: first must start the cells { 3 }, but its cell 1 is a cell that the test did not make: link
+// says: reverse made 1 cell, or other storage, with new, and did not free it
+// then: first must start the cells { 3 }, but its cell 1 is a cell that the test did not make: link
 // the cells you are given, not copies of them, and make no cell; reverse relinks the cells,
 // whatever the chain's length, so that the cell that was last comes first
 

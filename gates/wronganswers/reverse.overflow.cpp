@@ -3,7 +3,8 @@
 //
 // reverse, right, but it counts its steps past the largest int32_t.
 // test: Reverse.TurnsTheChainAround
-// says: runtime error: signed integer overflow
+// says: reverse made a number too large for its int: a signed integer overflow
+// then: runtime error: signed integer overflow
 
 #include "exercises.hpp"
 

@@ -3,7 +3,8 @@
 //
 // reverse, whose loop never moves on to the next cell.
 // test: Reverse.TurnsTheChainAround
-// says: Reverse.TurnsTheChainAround stopped: the function it tests did not return within 5 seconds.
+// says: reverse did not return within 5 seconds of processor time
+// then: Reverse.TurnsTheChainAround stopped: the function it tests did not return within 5 seconds.
 
 #include "exercises.hpp"
 
