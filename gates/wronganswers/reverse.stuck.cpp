@@ -3,7 +3,7 @@
 //
 // reverse, whose loop never moves on to the next cell.
 // test: Reverse.TurnsTheChainAround
-// says: reverse did not return within 5 seconds of processor time
+// says: reverse did not return within
 // then: Reverse.TurnsTheChainAround stopped: the function it tests did not return within 5 seconds.
 
 #include "exercises.hpp"
