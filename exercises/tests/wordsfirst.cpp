@@ -42,7 +42,14 @@ std::string traceof(const std::string& message) {
 std::string wordsof(const std::string& message) {
     std::string words = message.substr(0, message.find("\nGoogle Test trace:\n"));
     const std::string failed = "Failed\n";
-    return words.rfind(failed, 0) == 0 ? words.substr(failed.size()) : words;
+    if (words.rfind(failed, 0) == 0) {
+        words.erase(0, failed.size());
+    }
+    // Newer GoogleTests end a message with a line feed of their own.
+    while (!words.empty() && words.back() == '\n') {
+        words.pop_back();
+    }
+    return words;
 }
 
 // Where a failure happened, as its second line says it.
