@@ -15,6 +15,11 @@ set -euo pipefail
 
 fail() {
   echo "$gate: $*" >&2
+  # Said in a command substitution or a pipeline's subshell, it stops the
+  # gate itself, at this first message, not the subshell alone.
+  if [[ $BASHPID != "$$" ]]; then
+    kill -s TERM "$$" 2>/dev/null || true
+  fi
   exit 1
 }
 
@@ -86,16 +91,44 @@ googletesturl=$(sed -n "s/^set(linkedlistdemo_googletest_repository \([^ )]*\))$
 googletestcommit=$(sed -n "s/^set(linkedlistdemo_googletest_commit \([0-9a-f]\{40\}\))$/\1/p" cmake/googletest.cmake)
 [[ -n $googletesturl && -n $googletestcommit ]] || fail "cmake/googletest.cmake pins no GoogleTest"
 
+# Where the tools that no registry here has may be, one a line:
+# ../shared/tools beside the project, then beside the repository it was
+# cloned from, and so on up a clone of a clone, five deep at most.
+sharedplaces() {
+  local repository=$project origin each
+  for each in 1 2 3 4 5; do
+    echo "$repository/../shared/tools"
+    origin=$(git -C "$repository" config --get remote.origin.url 2>/dev/null) || return 0
+    [[ -d $origin && $each -lt 5 ]] || return 0
+    repository=$(cd "$origin" && pwd)
+  done
+}
+
+# The first of those places that holds FILE, as FOLDER/FILE; empty where
+# none does.
+sharedtool() {
+  local place
+  while read -r place; do
+    if [[ -f $place/$1 ]]; then
+      echo "$place/$1"
+      return 0
+    fi
+  done < <(sharedplaces)
+}
+
+# Where the shared tools were looked for, for a message.
+sharedtried="looked for in $(sharedplaces | xargs | sed 's/ /, /g')"
+
 # The absolute path of the git bundle of GoogleTest's repository that stands
 # in for it, checked: LINKEDLISTDEMO_GOOGLETEST_BUNDLE if given, else
-# googletest-1.17.0.bundle in ../shared/tools beside the project where it is
-# there; empty where none is given or found, and the build then fetches from
-# the repository itself, over the network.
+# googletest-1.17.0.bundle among the shared tools (sharedplaces); empty
+# where none is given or found, and the build then fetches from the
+# repository itself, over the network.
 googletestbundle() {
   local bundle=${LINKEDLISTDEMO_GOOGLETEST_BUNDLE:-}
   if [[ -z $bundle ]]; then
-    bundle=$project/../shared/tools/googletest-1.17.0.bundle
-    [[ -f $bundle ]] || return 0
+    bundle=$(sharedtool googletest-1.17.0.bundle)
+    [[ -n $bundle ]] || return 0
   fi
   [[ -f $bundle ]] || fail "GoogleTest's bundle not found at $bundle (LINKEDLISTDEMO_GOOGLETEST_BUNDLE)"
   checksummed "$bundle"
@@ -105,7 +138,7 @@ googletestbundle() {
 # What a failed fetch of GoogleTest's repository means where no bundle
 # stands in for it.
 # shellcheck disable=SC2034 # for the gates that source this
-nobundle="no bundle of GoogleTest's repository was given or found beside the project, so the build fetched $googletesturl itself: this needs a network"
+nobundle="no bundle of GoogleTest's repository was given (LINKEDLISTDEMO_GOOGLETEST_BUNDLE) or found ($sharedtried), so the build fetched $googletesturl itself: this needs a network"
 
 # Writes to the git config file CONFIG that GoogleTest's repository is read
 # from the bundle at BUNDLE, a path as the git that reads CONFIG sees it.
@@ -214,13 +247,14 @@ compileagain() {
 # words or more that starts with one. gates/commands holds the two lists
 # equal, each command matched by exactly one gate's line.
 commandprograms='cmake|ctest|gdb|lldb|lldb-16|apt-get|sudo|man|export|git|tar|prlimit|linkedlistdemo|build/[a-z/_]+'
-# The gates' lines, a row each: KEY, the gate's script, and the PATTERN.
+# The gates' lines, a row each: KEY, the gate's script and the line the key
+# stands on (SCRIPT:LINE), and the PATTERN.
 commandtable=$(find gates -maxdepth 1 -type f ! -name '*.py' -exec awk '
   /^# command [a-z0-9]+: / { key = $3; sub(/:$/, "", key); line = $0; sub(/^# command [a-z0-9]+: /, "", line)
-    script = FILENAME; sub(/^.*\//, "", script); print key, script, line }' {} + | sort)
+    script = FILENAME; sub(/^.*\//, "", script); print key, script ":" FNR, line }' {} + | sort)
 
-# Every command that the pages show, a line each, in the pages' order: FILE,
-# block or inline, and the command, with a tab after each. A command may
+# Every command that the pages show, a line each, in the pages' order:
+# FILE:LINE, block or inline, and the command, with a tab after each. A command may
 # start with the environment it sets (NAME=VALUE ...), and a block's line
 # that ends in a backslash goes on on the next. The pages do not change
 # while a gate runs: they are read once.
@@ -239,12 +273,17 @@ commandpattern() {
   echo "$pattern"
 }
 
+# Where the gates name the command KEY: SCRIPT:LINE under gates/.
+commandplace() {
+  awk -v key="$1" '$1 == key { print $2 }' <<<"$commandtable"
+}
+
 # The command KEY, as the pages show it: the one text that its pattern finds
 # there, wherever it stands.
 doccommand() {
   local found
   found=$(documentedcommands | cut -f 3- | grep -E -- "$(commandpattern "$1")" | sort -u || true)
-  [[ -n $found ]] || fail "no page shows the command $1"
+  [[ -n $found ]] || fail "no page shows the command $1 that gates/$(commandplace "$1") names: $(commandpattern "$1")"
   [[ $(wc -l <<<"$found") == 1 ]] || fail "the pages show more than one command $1:"$'\n'"$found"
   echo "$found"
 }
@@ -262,7 +301,7 @@ transcriptof() {
 # homeinstall, for yourself), in their order.
 installblock() {
   local lines
-  lines=$(documentedcommands | awk -F '\t' '$1 == "doc/install.md" && $2 == "block" { print $3 }' |
+  lines=$(documentedcommands | awk -F '\t' '$1 ~ /^doc\/install\.md:/ && $2 == "block" { print $3 }' |
     grep -E -- "$(commandpattern "$1")" || true)
   [[ -n $lines ]] || fail "doc/install.md has no install block $1"
   echo "$lines"

@@ -9,7 +9,7 @@ namespace linkedlistdemo {
 
 namespace {
 
-// Wide enough for "-2147483648", so the fields of a line never run together.
+// Every 32-bit value fits in 11 characters; one that fills them touches the one before.
 constexpr fieldwidth valuewidth = 11;
 
 }  // namespace

@@ -122,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Each value in its own field, however wide it is.
         printed{"TheWidestValues",
                 {std::numeric_limits<std::int32_t>::min(), -5},
-                {"-2147483648", "         -5", "\n"}}),
+                {"-2147483648", "         -5", "\n"}},
+        // Two values that fill their fields touch: no space is put between.
+        printed{"TwoFullFields",
+                {std::numeric_limits<std::int32_t>::min(), -1000000000},
+                {"-2147483648", "-1000000000", "\n"}}),
     capture::byname());
 
 TEST(CreateCell, GivesAnEmptyCellWhateverTheMemoryHeld) {

@@ -126,7 +126,12 @@ TEST(Lesson, ShowsTheInsertionAsTheCodeHasIt) {
 // The newest entry of the release notes is the one home of the version and
 // of its date; the build and the manual page take them from there.
 TEST(Release, TheBuildAndTheManualPageShowTheNewestReleaseOfTheNotes) {
-    const std::string heading = lineafter(readfile(LINKEDLISTDEMO_NEWS), "## ");
+    const std::string notes = readfile(LINKEDLISTDEMO_NEWS);
+    std::string heading = lineafter(notes, "## ");
+    if (heading == "Unreleased") {
+        // The work since the newest release, which is the heading after it.
+        heading = lineafter(notes.substr(notes.find("## Unreleased") + 1), "## ");
+    }
     const std::size_t open = heading.find(" (");
     ASSERT_NE(open, std::string::npos) << "NEWS.md: no \"## VERSION (DATE)\" heading";
     ASSERT_EQ(heading.back(), ')') << heading;

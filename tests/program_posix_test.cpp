@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
     capture::byname());
 
 // The program whose one write to standard output, counted from 1, fails
-// without writing: its own objects, with a stand-in for the stream's contact
-// with the system (tests/support/failingwrite.cpp).
+// without writing: its own objects, linked with a stand-in for the C
+// library's write (tests/support/failingwrite.cpp).
 const char* const failingwrite = LINKEDLISTDEMO_FAILINGWRITE;
 
 // Each write of a complete run in turn fails, and the run stops there with
