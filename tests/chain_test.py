@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """doc/chain.py's own parts, without a debugger: the walk of a chain, the
 words form and the drawing, on cells made here, a case for each way the
-walk and the drawing can go. The pictures are the README's and the
+walk and the drawing can go. The pictures are the lesson's and the
 exercises page's, as they show them.
 
   python3 tests/chain_test.py [-v]
