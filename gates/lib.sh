@@ -65,10 +65,13 @@ copytracked() {
 
 copytracked "$work/tree"
 cd "$work/tree"
-# The bytes of a complete run, as the README gives them: "(371 bytes: ...".
+# The bytes of a complete run, as the golden file has them after its first
+# line, the write sizes; the README says as many: "(371 bytes: ...".
+golden=tests/support/completerun.golden
 # shellcheck disable=SC2034 # for the gates that source this
-complete=$(sed -n 's/.*(\([0-9]*\) bytes: .*/\1/p' README.md | head -n 1)
-[[ -n $complete ]] || fail "README.md does not say how many bytes a complete run writes"
+complete=$(tail -n +2 "$golden" | wc -c)
+readmebytes=$(sed -n 's/.*(\([0-9]*\) bytes: .*/\1/p' README.md | head -n 1)
+[[ $readmebytes == "$complete" ]] || fail "README.md says a complete run writes ${readmebytes:-no number of} bytes, and $golden holds $complete"
 # A repository of the copy's own, so that git lists and searches exactly the
 # tracked files here too.
 git init --quiet

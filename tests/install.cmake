@@ -60,13 +60,13 @@ endif()
 # than a complete run writes and then goes: a program that writes without end
 # stops at once, on a pipe whose reader has gone.
 string(REPLACE "|" ";" emulator "${emulator}")
-# A complete run's bytes, as the tests' expected output names them.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/support/expected.hpp named
-  REGEX "^static_assert\\(outputsize\\(\\) == [0-9]+,")
-string(REGEX REPLACE "^static_assert\\(outputsize\\(\\) == ([0-9]+),.*$" "\\1" complete "${named}")
-if(NOT complete MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "tests/support/expected.hpp does not name a complete run's bytes")
-endif()
+# A complete run's bytes, as the golden file has them after its first line,
+# the write sizes.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/support/completerun.golden golden)
+string(FIND "${golden}" "\n" sizesend)
+math(EXPR runstart "${sizesend} + 1")
+string(SUBSTRING "${golden}" ${runstart} -1 golden)
+string(LENGTH "${golden}" complete)
 math(EXPR pastcomplete "${complete} + 1")
 
 function(run path)
@@ -92,8 +92,8 @@ endif()
 if(NOT reported STREQUAL "")
   message(FATAL_ERROR "the installed program wrote to standard error: ${reported}")
 endif()
-if(NOT length EQUAL complete OR NOT written STREQUAL expected)
+if(NOT length EQUAL complete OR NOT written STREQUAL expected OR NOT written STREQUAL golden)
   message(FATAL_ERROR "the installed program wrote ${length} bytes, not the built program's"
-    " ${complete}:\n${written}")
+    " and the golden file's ${complete}:\n${written}")
 endif()
 message(STATUS "installed into ${prefix} and ran ${installed}")

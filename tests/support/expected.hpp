@@ -9,22 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "golden.hpp"
+
 namespace expected {
 
-constexpr std::string_view introduction =
-    "This program creates 2 cells of values 1 and 3 and links them. It then creates a cell of "
-    "value 2 puts this cell between cells 1 and 3.";
-
-constexpr std::array<std::string_view, 8> lines{
-    introduction,
-    "Initial cell values of linked list are",
-    "          1          3",
-    "Creating a cell with a value of 2",
-    "Putting cell 2 between cells 1 and 3",
-    "Final Cell Values in linked list are",
-    "          1          2          3",
-    "The program ended successfully.",
-};
+// The lines of a complete run, each without its terminator, from the golden
+// file (tests/support/completerun.golden).
+constexpr auto lines = golden::lines;
 
 // The first n lines, each with its terminator.
 inline std::string firstlines(std::size_t n) {
@@ -44,18 +35,15 @@ constexpr std::size_t outputsize() {
     return size;
 }
 
-// The number the README and the manual page give.
-static_assert(outputsize() == 371, "a complete run writes 371 bytes");
-
 // The whole output: every line with its terminator.
 inline std::string output() {
     return firstlines(lines.size());
 }
 
-// The write sizes of a complete run, in order: a line with its terminator is
-// one write, a list line one write per value and one for its terminator.
-constexpr std::array<std::size_t, 14> writesizes{135, 39, 11, 11, 1, 34, 37,
-                                                 37,  11, 11, 11, 1, 31, 1};
+// The write sizes of a complete run, in order, from the golden file: a line
+// with its terminator is one write, a list line one write per value and one
+// for its terminator.
+constexpr auto writesizes = golden::writesizes;
 
 // The bytes of the writes before write n, counted from 1.
 constexpr std::size_t writtenbefore(std::size_t n) {
