@@ -119,6 +119,17 @@ sharedtool() {
   done < <(sharedplaces)
 }
 
+# Shell lines, for sh as for bash, that make $HOME/nodebugger: a PATH of
+# every program of /usr/bin but gdb's and lldb's, for the pre-lab check
+# without a debugger, in whatever shell the learner's path runs; and the
+# words with which that check then names the line that installs one.
+# shellcheck disable=SC2016,SC2034 # expanded where it runs, in the gates that source this
+nodebugger='mkdir -p "$HOME/nodebugger" && for each in /usr/bin/*; do
+  case ${each##*/} in gdb | gdb-* | lldb | lldb-*) ;; *) ln -sf "$each" "$HOME/nodebugger/" ;; esac
+done'
+# shellcheck disable=SC2034 # for the gates that source this
+notready='a debugger: NOT READY.* sudo apt-get install -y gdb\.'
+
 # Where the shared tools were looked for, for a message.
 sharedtried="looked for in $(sharedplaces | xargs | sed 's/ /, /g')"
 
