@@ -119,6 +119,26 @@ sharedtool() {
   done < <(sharedplaces)
 }
 
+# Fails, saying WHERE, unless LOG, what the exercises page's first command
+# printed on the stubs, is what the page quotes after it: the lab's first
+# red, wherever the learner's path ran.
+labquote() {
+  local said
+  said=$(cmake -D document=doc/exercises.md -D "marker=-L mine" -D "output=$1" -P tests/transcript.cmake 2>&1) ||
+    fail "the lab $2: $said"$'\n'"$(approvedfile doc/exercises.md "-L mine" "$1")"
+}
+
+# Where the transcript after MARKER in DOCUMENT no longer holds: what OUTPUT
+# printed, written with the page's own words for what varies, as the
+# lesson's approve step writes it, to quote from; and a line naming it.
+approvedfile() {
+  local file=$work/approved.${2//[^a-z]/}.txt
+  cmake -D "document=$1" -D "marker=$2" -D "output=$3" -D "approve=$file" -P tests/transcript.cmake >/dev/null 2>&1 || true
+  if [[ -f $file ]]; then
+    echo "what was printed, in the page's words, to quote from in $1: $file"
+  fi
+}
+
 # Shell lines, for sh as for bash, that make $HOME/nodebugger: a PATH of
 # every program of /usr/bin but gdb's and lldb's, for the pre-lab check
 # without a debugger, in whatever shell the learner's path runs; and the
