@@ -119,6 +119,15 @@ sharedtool() {
   done < <(sharedplaces)
 }
 
+# The line "// KEY: ..." of a fixture's header (a wrong answer, a trick),
+# which may go on over the comment lines after it, up to the next key
+# (test, says, then or verdict).
+headerline() {
+  awk -v key="$1" '$0 ~ "^// " key ": " { sub("^// " key ": ", ""); text = $0; on = 1; next }
+    on && /^\/\/ (test|says|then|verdict): / { on = 0 } on && /^\/\/ ./ { sub(/^\/\/ /, ""); text = text " " $0; next }
+    { on = 0 } END { print text }' "$2"
+}
+
 # Fails, saying WHERE, unless LOG, what the exercises page's first command
 # printed on the stubs, is what the page quotes after it: the lab's first
 # red, wherever the learner's path ran.
@@ -151,7 +160,9 @@ done'
 notready='a debugger: NOT READY.* sudo apt-get install -y gdb\.'
 
 # Where the shared tools were looked for, for a message.
-sharedtried="looked for in $(sharedplaces | xargs | sed 's/ /, /g')"
+sharedtried() {
+  echo "looked for in $(sharedplaces | xargs | sed 's/ /, /g')"
+}
 
 # The absolute path of the git bundle of GoogleTest's repository that stands
 # in for it, checked: LINKEDLISTDEMO_GOOGLETEST_BUNDLE if given, else
@@ -171,8 +182,9 @@ googletestbundle() {
 
 # What a failed fetch of GoogleTest's repository means where no bundle
 # stands in for it.
-# shellcheck disable=SC2034 # for the gates that source this
-nobundle="no bundle of GoogleTest's repository was given (LINKEDLISTDEMO_GOOGLETEST_BUNDLE) or found ($sharedtried), so the build fetched $googletesturl itself: this needs a network"
+nobundle() {
+  echo "no bundle of GoogleTest's repository was given (LINKEDLISTDEMO_GOOGLETEST_BUNDLE) or found ($(sharedtried)), so the build fetched $googletesturl itself: this needs a network"
+}
 
 # Writes to the git config file CONFIG that GoogleTest's repository is read
 # from the bundle at BUNDLE, a path as the git that reads CONFIG sees it.
