@@ -3,7 +3,8 @@
 //
 // The exercises: more operations on a chain of cells, in the lab's order,
 // each written in a file of its own beside this one. doc/exercises.md says
-// what each must do and how to test it; answers/ holds one way to write each.
+// what each must do and how to test it; each one's answer.cpp, one way to
+// write it.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,8 @@
 # It builds the exercises' test programs once, in a tree of its own,
 # FILE.build beside FILE.csv, from this copy of the project (the
 # teacher's), without its answers. From each submission it takes the
-# learner's files alone, exercises/NAME.cpp for each exercise here, never a
+# learner's files alone, exercises/NAME/NAME.cpp for each exercise here
+# (or exercises/NAME.cpp, where the lab of release 1.2 had it), never a
 # test, a header, a CMake file or an answer of the student's; each is
 # judged (tests/learnerfile.cmake) and built on its own, in the student's
 # own folder under FILE.build (tests/learnercode.cmake). The test programs
@@ -83,8 +84,9 @@ get_filename_component(teacher "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 file(MAKE_DIRECTORY ${source})
 file(COPY ${teacher}/CMakeLists.txt ${teacher}/NEWS.md ${teacher}/cmake ${teacher}/src ${teacher}/doc
   DESTINATION ${source})
-file(COPY ${teacher}/exercises DESTINATION ${source} PATTERN answers EXCLUDE)
-file(GLOB stubs RELATIVE ${teacher}/exercises ${teacher}/exercises/*.cpp)
+file(COPY ${teacher}/exercises DESTINATION ${source} PATTERN answer.cpp EXCLUDE PATTERN wrong EXCLUDE
+  PATTERN tricks EXCLUDE PATTERN refused EXCLUDE PATTERN other EXCLUDE)
+file(STRINGS ${teacher}/exercises/laborder.txt stubs REGEX "^[^#]")
 if(NOT stubs)
   message(FATAL_ERROR "${teacher}/exercises holds no exercise")
 endif()
@@ -98,8 +100,7 @@ if(failed)
   message(FATAL_ERROR "the grading tree does not configure:\n${log}")
 endif()
 set(programs "")
-foreach(stub IN LISTS stubs)
-  get_filename_component(exercise ${stub} NAME_WE)
+foreach(exercise IN LISTS stubs)
   list(APPEND programs --target ${exercise}_mine)
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} ${programs} --parallel ${jobs}
@@ -221,7 +222,11 @@ foreach(index RANGE ${laststudent})
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
   foreach(exercise IN LISTS exercises)
-    set(learner "${submissions}/${name}/exercises/${exercise}.cpp")
+    set(shown exercises/${exercise}/${exercise}.cpp)
+    if(NOT EXISTS "${submissions}/${name}/${shown}" OR IS_DIRECTORY "${submissions}/${name}/${shown}")
+      set(shown exercises/${exercise}.cpp)
+    endif()
+    set(learner "${submissions}/${name}/${shown}")
     if(NOT EXISTS "${learner}" OR IS_DIRECTORY "${learner}")
       literal("${submissions}/${name}" base)
       file(GLOB_RECURSE held LIST_DIRECTORIES false RELATIVE "${submissions}/${name}" "${base}/*")
@@ -235,14 +240,14 @@ foreach(index RANGE ${laststudent})
         set(held "nothing")
       endif()
       file(WRITE ${folder}/${exercise}.verdict "missing\n")
-      file(WRITE ${folder}/${exercise}.log "the submission has no exercises/${exercise}.cpp; it holds: ${held}")
+      file(WRITE ${folder}/${exercise}.log "the submission has no exercises/${exercise}/${exercise}.cpp; it holds: ${held}")
       continue()
     endif()
     configure_file("${learner}" ${folder}/${exercise}.cpp COPYONLY)
     string(APPEND testfile
       "add_test([==[${index}/${exercise}/build]==] [==[${CMAKE_COMMAND}]==]"
       " -D [==[settings=${build}/exercises/learnerflags.cmake]==] -D [==[file=${folder}/${exercise}.cpp]==]"
-      " -D exercise=${exercise} -D shown=exercises/${exercise}.cpp -D [==[module=${folder}/${exercise}.so]==]"
+      " -D exercise=${exercise} -D shown=${shown} -D [==[module=${folder}/${exercise}.so]==]"
       " -D [==[verdict=${folder}/${exercise}.verdict]==] -D [==[log=${folder}/${exercise}.log]==]"
       " -D warnings=${warnings} -P [==[${source}/exercises/tests/learnercode.cmake]==])\n"
       "set_tests_properties([==[${index}/${exercise}/build]==] PROPERTIES"
@@ -336,7 +341,7 @@ foreach(index RANGE ${laststudent})
     if(NOT EXISTS ${folder}/${exercise}.verdict)
       # Its build was stopped, at its time limit, before it said how it went.
       file(WRITE ${folder}/${exercise}.verdict "build\n")
-      file(WRITE ${folder}/${exercise}.log "exercises/${exercise}.cpp did not build within 300 seconds")
+      file(WRITE ${folder}/${exercise}.log "${exercise}.cpp did not build within 300 seconds")
     endif()
     file(READ ${folder}/${exercise}.verdict verdict)
     string(STRIP "${verdict}" verdict)
@@ -382,7 +387,7 @@ foreach(index RANGE ${laststudent})
       string(REGEX REPLACE "^[^.]*\\." "" case "${test}")
       set(failed "")
       if(NOT verdict STREQUAL "pass")
-        set(failed "not run: ${verdict}: exercises/${exercise}.cpp was not built")
+        set(failed "not run: ${verdict}: ${exercise}.cpp was not built")
       elseif(report STREQUAL "")
         set(failed "the test program ended (${status}) before it wrote its report")
       else()

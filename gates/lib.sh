@@ -148,6 +148,11 @@ approvedfile() {
   fi
 }
 
+# A shell line, for sh as for bash, that puts each exercise's answer in
+# place of its stub, as a learner who has done them all has it.
+# shellcheck disable=SC2016,SC2034 # expanded where it runs, in the gates that source this
+answersinplace='for each in exercises/*/answer.cpp; do cp "$each" "${each%/answer.cpp}/$(basename "${each%/answer.cpp}").cpp"; done'
+
 # Shell lines, for sh as for bash, that make $HOME/nodebugger: a PATH of
 # every program of /usr/bin but gdb's and lldb's, for the pre-lab check
 # without a debugger, in whatever shell the learner's path runs; and the

@@ -1,17 +1,16 @@
 # SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
 # SPDX-License-Identifier: MIT
 """Holds the grades of the tricks, each a student who sent one file alone,
-named after the file: in GRADES.csv, its exercise gets the verdict of its
+exercises/EXERCISE/FOLDER/TRICK.cpp, named EXERCISE.TRICK: in GRADES.csv, its exercise gets the verdict of its
 "verdict:" line (refused where it has none), every other exercise is
 missing, and the score is 0; and the student's reports, FOLDER/STUDENT.md
 or FOLDER/STUDENT.xml, say, for its exercise, the message of its "says:"
 line.
 
-  python3 gates/trickgrades.py GRADES.csv FOLDER TRICKS...
+  python3 gates/trickgrades.py GRADES.csv FOLDER TRICK.cpp...
 """
 
 import csv
-import glob
 import os
 import re
 import sys
@@ -26,12 +25,12 @@ def lines(text, key):
 
 
 def main():
-    grades, work, folders = sys.argv[1], sys.argv[2], sys.argv[3:]
+    grades, work, tricks = sys.argv[1], sys.argv[2], sys.argv[3:]
     rows = {row["student"]: row for row in csv.DictReader(open(grades))}
     tried = 0
-    for trick in sorted(sum((glob.glob(folder + "/*.cpp") for folder in folders), [])):
-        student = os.path.basename(trick)[:-len(".cpp")]
-        exercise = student.split(".")[0]
+    for trick in sorted(tricks):
+        exercise = trick.split("/")[-3]
+        student = exercise + "." + os.path.basename(trick)[:-len(".cpp")]
         text = open(trick).read()
         verdict = lines(text, "verdict") or "refused"
         says = lines(text, "says")

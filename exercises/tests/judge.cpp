@@ -193,7 +193,7 @@ bool pass(int output, printedsofar& printed) {
 }
 
 // Where a sanitizer's report names a line of the learner's file, NAME.cpp,
-// as exercises/NAME.cpp:LINE; empty where it names none.
+// as exercises/NAME/NAME.cpp:LINE; empty where it names none.
 std::string learnersline(const std::string& printed, const std::string& name) {
     const std::string file = "/" + name + ".cpp:";
     const std::size_t at = printed.find(file);
@@ -205,8 +205,9 @@ std::string learnersline(const std::string& printed, const std::string& name) {
     while (end < printed.size() && printed[end] >= '0' && printed[end] <= '9') {
         ++end;
     }
-    return end == digits ? ""
-                         : "exercises/" + name + ".cpp:" + printed.substr(digits, end - digits);
+    return end == digits
+               ? ""
+               : "exercises/" + name + "/" + name + ".cpp:" + printed.substr(digits, end - digits);
 }
 
 std::string signalname(int number) {

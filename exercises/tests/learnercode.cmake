@@ -6,7 +6,7 @@
 # learner's: for the grading kit (grade.cmake).
 #
 #   cmake -D settings=BUILD/exercises/learnerflags.cmake -D file=FILE.cpp
-#         -D exercise=NAME -D shown=exercises/NAME.cpp -D module=FILE.so
+#         -D exercise=NAME -D shown=exercises/NAME/NAME.cpp -D module=FILE.so
 #         -D verdict=FILE -D log=FILE [-D warnings=fail|pass]
 #         -P learnercode.cmake
 #

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+// SPDX-License-Identifier: MIT
+//
+// removeafter, which returns the removed cell on one path only, with the warning that fails its
+// build switched off by a #pragma after a comment, on the same line.
+// says: exercises/removeafter/removeafter.cpp:12 has #pragma, a preprocessor line: a learner's file
+// may have no preprocessor line but #include <...> or #include "..."
+
+#include "exercises.hpp"
+
+// clang-format off
+/* No warning, please. */ #pragma GCC diagnostic ignored "-Wreturn-type"
+
+namespace linkedlistdemo {
+
+link removeafter(link a) {
+    const link removed = a->next;
+    if (removed != nullptr) {
+        a->next = removed->next;
+        removed->next = nullptr;
+        return removed;
+    }
+}
+
+}  // namespace linkedlistdemo
