@@ -1,0 +1,66 @@
+# SPDX-FileCopyrightText: 2026 the linkedlistdemo authors
+# SPDX-License-Identifier: MIT
+"""What gates/lib/vscodegdb.py and gates/lib/vscodelldb.py share: the options that
+say what the learner must see, and a configuration of .vscode/launch.json
+with its variables filled in as VS Code fills them."""
+
+import json
+import re
+import shlex
+import sys
+
+
+def addoptions(parser):
+    """The options of both clients, after their own."""
+    parser.add_argument("--input", action="append", default=[], help="ID=VALUE, what the learner picks")
+    parser.add_argument("--break", dest="function", required=True, help="the function to stop in")
+    parser.add_argument("--chain", required=True, help="NAME=CHAIN, a link and the chain it shows")
+    parser.add_argument("--opens", required=True, help="VALUE,NEXT that the link opens onto")
+    parser.add_argument("--draw", required=True, help="the links that draw is given")
+    parser.add_argument("--pictures", required=True, help="a file of the pictures, each after an empty line")
+    parser.add_argument("--output", required=True, help="what the program writes, in part")
+
+
+class launch:
+    """The configuration named in the options, of the type given, and what
+    the options ask to see."""
+
+    def __init__(self, given, kind, workspace, client):
+        self.workspace = workspace
+        self.inputs = dict(each.split("=", 1) for each in given.input)
+        self.config = next((each for each in json.load(open(".vscode/launch.json"))["configurations"]
+                            if each["name"] == given.configuration), None)
+        if self.config is None or self.config["type"] != kind:
+            sys.exit("%s: .vscode/launch.json has no %s configuration %r" % (client, kind, given.configuration))
+        self.pictures = [each for each in open(given.pictures, encoding="utf-8").read().split("\n\n")
+                         if each.strip()]
+        self.name, self.chain = given.chain.split("=", 1)
+        self.value, self.following = given.opens.split(",", 1)
+
+    def expand(self, text):
+        """The text with ${workspaceFolder} and ${input:ID} filled in."""
+        text = text.replace("${workspaceFolder}", self.workspace)
+        return re.sub(r"\$\{input:([^}]*)\}", lambda match: self.inputs[match.group(1)], text)
+
+
+def taskcommands(label):
+    """The command lines that VS Code runs for the task of .vscode/tasks.json
+    with the label, in their order: those of the tasks it depends on first.
+    Each is a process's command and its arguments, which no shell reads, so
+    that the task runs the same in every shell, PowerShell's too."""
+    tasks = {task["label"]: task for task in json.load(open(".vscode/tasks.json"))["tasks"]}
+    task = tasks[label]
+    if task.get("type") != "process":
+        sys.exit("the task %r is not a process: a shell would read its command" % label)
+    # VS Code runs a task's dependencies side by side, unless told otherwise.
+    if len(task.get("dependsOn", [])) > 1 and task.get("dependsOrder") != "sequence":
+        sys.exit("the tasks that %r depends on do not run in sequence" % label)
+    lines = []
+    for each in task.get("dependsOn", []):
+        lines += taskcommands(each)
+    return lines + [shlex.join([task["command"]] + task.get("args", []))]
+
+
+if __name__ == "__main__":
+    # python3 gates/lib/launchconfig.py TASK: its command lines, one a line.
+    print("\n".join(taskcommands(sys.argv[1])))
