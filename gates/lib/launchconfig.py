@@ -5,6 +5,7 @@ say what the learner must see, and a configuration of .vscode/launch.json
 with its variables filled in as VS Code fills them."""
 
 import json
+import os
 import re
 import shlex
 import sys
@@ -43,24 +44,58 @@ class launch:
         return re.sub(r"\$\{input:([^}]*)\}", lambda match: self.inputs[match.group(1)], text)
 
 
-def taskcommands(label):
-    """The command lines that VS Code runs for the task of .vscode/tasks.json
-    with the label, in their order: those of the tasks it depends on first.
-    Each is a process's command and its arguments, which no shell reads, so
-    that the task runs the same in every shell, PowerShell's too."""
-    tasks = {task["label"]: task for task in json.load(open(".vscode/tasks.json"))["tasks"]}
-    task = tasks[label]
+def tasks(label):
+    """The tasks of .vscode/tasks.json that VS Code runs for the task with
+    the label, in their order: those it depends on first. Each is a
+    process, its command and arguments, which no shell reads, so that the
+    task runs the same in every shell, PowerShell's too."""
+    known = {task["label"]: task for task in json.load(open(".vscode/tasks.json"))["tasks"]}
+    task = known[label]
     if task.get("type") != "process":
         sys.exit("the task %r is not a process: a shell would read its command" % label)
     # VS Code runs a task's dependencies side by side, unless told otherwise.
     if len(task.get("dependsOn", [])) > 1 and task.get("dependsOrder") != "sequence":
         sys.exit("the tasks that %r depends on do not run in sequence" % label)
-    lines = []
+    found = []
     for each in task.get("dependsOn", []):
-        lines += taskcommands(each)
-    return lines + [shlex.join([task["command"]] + task.get("args", []))]
+        found += tasks(each)
+    return found + [task]
+
+
+def taskcommands(label):
+    """The command lines of the task with the label, in their order."""
+    return [shlex.join([task["command"]] + task.get("args", [])) for task in tasks(label)]
+
+
+def substituted(text, opened):
+    """The text with VS Code's variables for the workspace and the file that
+    is open, OPENED (relative to the workspace), as paths relative to the
+    workspace's folder."""
+    folder = os.path.dirname(opened) or "."
+    values = {"workspaceFolder": ".", "workspaceRoot": ".", "cwd": ".", "file": opened, "relativeFile": opened,
+              "fileDirname": folder, "relativeFileDirname": folder, "fileBasename": os.path.basename(opened),
+              "fileBasenameNoExtension": os.path.splitext(os.path.basename(opened))[0]}
+
+    def value(match):
+        if match.group(1) not in values:
+            sys.exit("a task names ${%s}, which this does not know" % match.group(1))
+        return values[match.group(1)]
+    return re.sub(r"\$\{([A-Za-z]+)\}", value, text)
+
+
+def tasklines(label, opened):
+    """The shell lines that run the task with the label as VS Code runs it,
+    with the file OPENED open, from the workspace's folder: each process in
+    its options.cwd (the workspace's folder where it has none)."""
+    lines = []
+    for task in tasks(label):
+        cwd = substituted(task.get("options", {}).get("cwd", "${workspaceFolder}"), opened)
+        words = [substituted(each, opened) for each in [task["command"]] + task.get("args", [])]
+        lines.append("cd %s && %s" % (shlex.quote(cwd), shlex.join(words)))
+    return lines
 
 
 if __name__ == "__main__":
-    # python3 gates/lib/launchconfig.py TASK: its command lines, one a line.
-    print("\n".join(taskcommands(sys.argv[1])))
+    # python3 gates/lib/launchconfig.py TASK OPENED: its shell lines, one a
+    # line, with the file OPENED open in the editor.
+    print("\n".join(tasklines(sys.argv[1], sys.argv[2])))

@@ -27,7 +27,8 @@
 #   breaking     the insertion's tests pass; with insertafter's two
 #                assignments swapped they fail as the README quotes, gdb
 #                shows the swapped code as the README does, and the pipe
-#                ends with status 1 and the program's report; swapped back
+#                ends with the status and the report that doc/lesson.md
+#                quotes; swapped back
 #                and both builds built again, the tests pass and gdb prints
 #                the walk-through again.
 # shellcheck shell=sh
@@ -98,8 +99,8 @@ for step in "$@"; do
     compare doc/lesson.md "$swappedmarker" || failed "gdb on the swapped code is not doc/lesson.md's"
     # The page's pipe is bash's, as the learner's shell is: it reads PIPESTATUS.
     bash -c "$pipe" >pipe.out 2>pipe.err
-    [ "$(tail -n 1 pipe.out)" = "status 1" ] || failed "the README's pipe did not end with status 1"
-    grep -qxF "$pipereport" pipe.err || failed "the README's pipe did not show: $pipereport"
+    [ "$(tail -n 1 pipe.out)" = "$pipestatus" ] || failed "the pipe did not end with $pipestatus, as doc/lesson.md says"
+    grep -qxF "$pipereport" pipe.err || failed "the pipe's report is not doc/lesson.md's: $pipereport"
     cp celllist.cpp.kept src/celllist.cpp
     eval "$both" >>"$log" 2>&1 || failed "the README's command for both builds failed"
     eval "$insertion" >>"$log" 2>&1 || failed "swapped back, the insertion's tests fail"

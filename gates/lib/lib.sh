@@ -30,9 +30,9 @@ faillog() {
   fail "$@"
 }
 
-# A sanitizer's first report halts the program it is in, whatever flags a
-# build was given, so that the test or gate that hit it fails by its status.
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=halt_on_error=1
+# The sanitizers' options are the presets' and the tests' own: none that the
+# shell which started CTest exports reaches a gate, to hide one of theirs.
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 gate=${LINKEDLISTDEMO_GATE:-$(basename "$0")}
 work=${LINKEDLISTDEMO_GATE_FOLDER:-}
@@ -215,6 +215,17 @@ nowarnings() {
   fi
 }
 
+# Fails unless the build in FOLDER compiled WHAT (a path under this copy)
+# by its own includes: its compile commands use no precompiled header.
+nopch() {
+  local commands
+  commands=$(python3 gates/lib/compilecommands.py "$1/compile_commands.json" "$PWD/$2")
+  [[ -n $commands ]] || fail "$1 has no compile command of $2"
+  if grep -F 'cmake_pch' <<<"$commands" >&2; then
+    fail "$1 compiles $2 with a precompiled header, not by its own includes"
+  fi
+}
+
 # The value of the cache entry NAME in the build in FOLDER.
 cached() {
   sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
@@ -373,6 +384,19 @@ readmepictures() {
   sed -n '/^before: /,/^```/p' doc/lesson.md | drawings
 }
 
+# The lldb-dap.executable-path that doc/lesson.md tells a learner on Debian
+# VERSION (12 or 13) to set: the adapter that the editor then starts.
+adapterpath() {
+  local both
+  both=$(tr -s '\n' ' ' <doc/lesson.md |
+    sed -n 's/.*`lldb-dap\.executable-path` to `\([^`]*\)` on Debian 12, or to `\([^`]*\)` on Debian 13.*/\1 \2/p')
+  [[ -n $both ]] || fail "doc/lesson.md does not say what lldb-dap.executable-path to set on Debian 12 and 13"
+  case $1 in
+  12) echo "${both%% *}" ;;
+  13) echo "${both##* }" ;;
+  esac
+}
+
 # Drives the ADAPTER command (lldb-dap, or lldb-vscode) as VS Code's LLVM
 # extension does, over the Debug Adapter Protocol, with .vscode/launch.json's
 # lesson configuration, "linkedlistdemo in lldb", its ${workspaceFolder}
@@ -427,7 +451,8 @@ learnerpath() {
     shassign swap "$swapinsertafter"
     shassign lldb "${learnerlldb:-lldb-16}"
     shassign notinframe "$notinframe"
-    shassign pipereport "$pipereport"
+    shassign pipestatus "$(afterpipe 'status [0-9]+')"
+    shassign pipereport "$(afterpipe 'raised [A-Z_]+ : [^`]*')"
   } >"$clone/learnerpath.env"
   if ! "${enter:-here}" "$@"; then
     local logs=()
@@ -467,12 +492,20 @@ here() {
   (cd "$clone" && sh gates/lib/learnerpath.sh "$@")
 }
 
-# What draw of a name that the frame lacks says, and the program's report
-# when the pipe closes before its last line.
+# What draw of a name that the frame lacks says.
 # shellcheck disable=SC2034 # for the gates that source this
 notinframe="draw: head is not in this frame, insertafter's; script has it, 1 frame up: type up, then draw head"
-# shellcheck disable=SC2034 # for the gates that source this
-pipereport='raised PROGRAM_ERROR : line terminator not written to standard output'
+
+# The code span of the first form that doc/lesson.md shows after the pipe
+# command, FORM an ERE of its text: the status the pipe prints, and the
+# program's report.
+afterpipe() {
+  local found
+  found=$(awk -v form="$1" 'on && match($0, "`" form "`") { print substr($0, RSTART + 1, RLENGTH - 2); exit }
+    index($0, "head -c 400; printf") { on = 1 }' doc/lesson.md)
+  [[ -n $found ]] || fail "doc/lesson.md shows no $1 after the pipe command"
+  echo "$found"
+}
 
 # Runs the README's two commands as a user runs them from a fresh clone, in
 # a copy of the tracked files at FOLDER, with whatever toolchain the
