@@ -8,7 +8,8 @@
 #   gates/lib/knownbad.sh ROOM SCRIPT CHANGE GATE [ARGUMENT...]
 #
 # In its folder under the ci build, it copies the project's tracked files,
-# as they stand in its work tree, makes them a repository of their own,
+# as they stand in its work tree, makes them a repository of their own
+# whose origin is the project,
 # and runs gates/ROOM/SCRIPT.bad/CHANGE.sh at the top of that copy; the
 # change must change a file. Then it runs the copy's own gate, GATE, with
 # its ARGUMENTs, as CTest runs it, in a gate folder of its own. It passes
@@ -33,6 +34,9 @@ find . -mindepth 1 -maxdepth 1 -exec rm -rf --one-file-system {} +
 mkdir copy
 git -C "$project" ls-files -z | (cd "$project" && xargs -0 cp --parents -t "$here/copy")
 git -C copy init --quiet
+# A clone of the project, as it were: the tools beside it are found up its
+# origin (lib.sh's sharedplaces).
+git -C copy remote add origin "$project"
 git -C copy add --all
 (cd copy && sh "$file") >change.log 2>&1 || { cat change.log >&2; bad "the change does not apply: $file"; }
 [[ -n $(git -C copy status --porcelain) ]] || bad "the change changes no file: $file"
