@@ -6,5 +6,8 @@
 # handlers can.
 # shellcheck shell=sh
 # knownbad cross.arm: The cross-built tests need an emulator, such as Wine or qemu-user
+# knownbad cross.aarch64: The cross-built tests need an emulator, such as Wine or qemu-user
+# knownbad cross.s390x: The cross-built tests need an emulator, such as Wine or qemu-user
+# knownbad cross.riscv64: The cross-built tests need an emulator, such as Wine or qemu-user
 sed -i 's/^  set(CMAKE_CROSSCOMPILING_EMULATOR /  set(linkedlistdemo_noemulator /' cmake/debian-cross-linux.cmake
 grep -q linkedlistdemo_noemulator cmake/debian-cross-linux.cmake
