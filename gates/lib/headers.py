@@ -4,7 +4,7 @@
 gates/ROOM/SCRIPT, a name without a dot (lib/ is no room), and its header's
 lines register it and name the pages' commands that it runs:
 
-  # gate NAME [ARGUMENT...]: [quick] TIMEOUT S [PROCESSORS N] [COST C] ...
+  # gate NAME [ARGUMENT...]: [quick] TIMEOUT S [PROCESSORS N] [COST C] [LOCK NAME] ...
   # command KEY: PATTERN
 
   python3 gates/lib/headers.py gates GATES
