@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // The text stream's short writes, POSIX's alone: a short write is made with
-// a file-size limit or with a signal that interrupts a pipe write; and a
-// write that a signal interrupts before its first byte.
+// a file-size limit or with a signal that interrupts a pipe write.
 
 #include "textstream.hpp"
 
@@ -16,7 +15,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -131,53 +129,5 @@ TEST(ShortWrite, IsAFailureAndIsNotRetried) {
            "failure, 3 none, 4 a retry that wrote the rest";
 }
 
-// Does nothing: a signal caught with it, without SA_RESTART, interrupts the
-// call that waits.
-extern "C" void interruptonly(int /*signal*/) {}
-
-// For a child whose standard output is the write end of a pipe that is
-// already full: puts text with SIGALRM caught without SA_RESTART and sent
-// every 20 ms, which leaves the pipe full. The first signal that comes while
-// the write waits makes it fail with EINTR, having moved no byte; one that
-// comes before the write only returns. A write tried again would wait again,
-// and again, for good. Ends as shortput does.
-int interruptedbeforeput(const std::string& text) {
-    setup_streams();
-    struct sigaction interrupt {};
-    interrupt.sa_handler = interruptonly;
-    ::sigaction(SIGALRM, &interrupt, nullptr);
-    itimerval every{{0, 20000}, {0, 20000}};
-    ::setitimer(ITIMER_REAL, &every, nullptr);
-    return shortput([&text] { put(text); });
-}
-
-TEST(ShortWrite, InterruptedBeforeItsFirstByteIsAFailureAndIsNotRetried) {
-    const auto [reader, writer] = harness::makepipe();
-    ASSERT_EQ(::fcntl(reader.get(), F_SETFL, O_NONBLOCK), 0);
-    const std::size_t capacity = capacityof(reader.get(), writer.get());
-    ASSERT_GT(capacity, 0U);
-    // The pipe full, so that the child's write moves nothing.
-    const std::string full(capacity, 'x');
-    ASSERT_EQ(::write(writer.get(), full.data(), full.size()), static_cast<ssize_t>(capacity));
-    harness::child running =
-        harness::startchild({-1, writer.get(), -1}, [] { return interruptedbeforeput("12345"); });
-    // A write that fails ends the child at once; one tried again never ends,
-    // and is stopped here after 20 seconds on the clock.
-    for (int waited = 0; waited < 20000 && !running.ended(); ++waited) {
-        ::poll(nullptr, 0, 1);
-    }
-    if (!running.ended()) {
-        running.kill();
-        FAIL() << "a write interrupted before its first byte was tried again";
-    }
-    EXPECT_EQ(running.wait(), "exit 0")
-        << "the interrupted write must raise the text failure: exit 2 is another failure, 3 none";
-    std::array<char, 4096> buffer{};
-    std::size_t held = 0;
-    for (ssize_t count = 0; (count = ::read(reader.get(), buffer.data(), buffer.size())) > 0;) {
-        held += static_cast<std::size_t>(count);
-    }
-    EXPECT_EQ(held, capacity) << "the interrupted write moved bytes into the full pipe";
-}
 }  // namespace
 }  // namespace linkedlistdemo

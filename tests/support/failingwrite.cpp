@@ -38,7 +38,10 @@ extern "C" ssize_t write(int descriptor, const void* data, std::size_t size) {
     static const long failed = failing != nullptr ? std::strtol(failing, nullptr, 10) : 0;
     static long count = 0;
     if (descriptor == STDOUT_FILENO && ++count == failed) {
-        errno = EIO;
+        // As a signal leaves a write that it interrupts before its first
+        // byte: the next call would go through, so a stream that tried the
+        // write again would complete the run.
+        errno = EINTR;
         return -1;
     }
     return systemwrite()(descriptor, data, size);

@@ -4,7 +4,7 @@
 # The stream tries a write again when a signal interrupted it before its
 # first byte, which it promises never to do.
 # shellcheck shell=sh
-# knownbad native: ShortWrite.InterruptedBeforeItsFirstByteIsAFailureAndIsNotRetried
+# knownbad native: EachWrite.StopsTheRunWithTheReportOfItsKind
 sed -i -e 's/^    const ssize_t written = ::write(descriptor, data, size);$/    ssize_t written = ::write(descriptor, data, size);\
     while (written < 0 \&\& errno == EINTR) {\
         written = ::write(descriptor, data, size);\
