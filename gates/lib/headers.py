@@ -14,7 +14,7 @@ lines register it and name the pages' commands that it runs:
       a line for each command, for lib.sh: KEY ROOM/SCRIPT:LINE PATTERN
   python3 gates/lib/headers.py knownbad GATES
       a line for each known-bad change, for gates/CMakeLists.txt:
-      ROOM|SCRIPT|CHANGE|GATE|SAYS
+      ROOM|SCRIPT|CHANGE|GATE (its SAYS is read by lib/knownbad.sh)
 
 A gate's known-bad changes are the changes that it must reject, each a
 POSIX sh script, gates/ROOM/SCRIPT.bad/CHANGE.sh, run at the top of a
@@ -77,7 +77,8 @@ def knownbad(gates, registered):
                         sys.exit("gates/%s.bad/%s:%d: %s is no gate of gates/%s"
                                  % (script, change, number, found.group(1), script))
                     room, name = script.split("/")
-                    print("%s|%s|%s|%s|%s" % (room, name, change[:-len(".sh")], found.group(1), found.group(2)))
+                    # Its words are lib/knownbad.sh's to read: any character may be among them.
+                    print("%s|%s|%s|%s" % (room, name, change[:-len(".sh")], found.group(1)))
                     said += 1
             if not said:
                 sys.exit("gates/%s.bad/%s names no gate that must reject it: # knownbad GATE: SAYS" % (script, change))
