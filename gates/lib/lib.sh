@@ -219,6 +219,7 @@ nowarnings() {
 # by its own includes: its compile commands use no precompiled header.
 nopch() {
   local commands
+  [[ -f $1/compile_commands.json ]] || fail "$1 has no compile_commands.json: its preset must set CMAKE_EXPORT_COMPILE_COMMANDS"
   commands=$(python3 gates/lib/compilecommands.py "$1/compile_commands.json" "$PWD/$2")
   [[ -n $commands ]] || fail "$1 has no compile command of $2"
   if grep -F 'cmake_pch' <<<"$commands" >&2; then
