@@ -7,5 +7,5 @@
 # knownbad install: doc/install.md's install line failed: linkedlistdemo
 # shellcheck disable=SC2016 # the page's own $HOME and $PATH
 sed -i 's|^export PATH="$HOME/.local/bin:$PATH"$|export PATH="$HOME/bin:$PATH"|' doc/install.md
-# shellcheck disable=SC2016
+# shellcheck disable=SC2016 # the page's own $HOME and $PATH
 grep -q '^export PATH="$HOME/bin:$PATH"$' doc/install.md
