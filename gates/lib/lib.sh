@@ -210,6 +210,8 @@ fetchedpinned() {
 # Fails if the build output in LOG shows a warning of the compiler or of
 # CMake; WHAT names the build.
 nowarnings() {
+  # A log that is not there has no warning to find, and proves nothing.
+  [[ -f $1 ]] || fail "$2: no build log at $1 to look for warnings in"
   if grep -E 'warning:|CMake (Deprecation )?Warning' "$1" >&2; then
     fail "$2 warns"
   fi
