@@ -7,5 +7,7 @@
 # demonstration and in the program itself.
 # shellcheck shell=sh
 # knownbad preset.asan: LeakSanitizer: detected memory leaks
+# knownbad preset.user-sanitizers-gcc: LeakSanitizer: detected memory leaks
+# knownbad preset.user-sanitizers-clang: LeakSanitizer: detected memory leaks
 sed -i 's/^    static link head = nullptr;$/    link head = nullptr;/' src/demonstration.cpp
 grep -q '^    link head = nullptr;$' src/demonstration.cpp
