@@ -14,7 +14,8 @@
 # change must change a file. Then it runs the copy's own gate, GATE, with
 # its ARGUMENTs, as CTest runs it, in a gate folder of its own. It passes
 # when the gate fails and says, in what it prints, the words of the
-# change's line "# knownbad GATE: SAYS".
+# change's line "# knownbad GATE: SAYS"; then it removes the copy and the
+# gate's folder, and keeps the logs.
 set -euo pipefail
 room=$1 script=$2 change=$3 gate=$4
 shift 4
@@ -55,4 +56,9 @@ if ! grep -qF -- "$says" gate.log; then
   tail -n 40 gate.log >&2
   bad "the gate fails (status $status), but does not say: $says"
 fi
+# A rejected change's builds are of no more use, and hundreds of them would
+# fill the disk; its logs stay. A change that got through keeps its
+# folders, to be read.
+chmod -R u+w "$folder" copy 2>/dev/null || true
+rm -rf --one-file-system "$folder" copy
 echo "knownbad/$gate/$change: the gate fails (status $status), and says: $says"
