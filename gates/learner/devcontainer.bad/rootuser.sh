@@ -3,6 +3,6 @@
 #
 # The dev container's user is root.
 # shellcheck shell=sh
-# knownbad devcontainer: the container's user is root
+# knownbad devcontainer: the dev container's remoteUser is root
 sed -i 's/^  "remoteUser": "student",$/  "remoteUser": "root",/' .devcontainer/devcontainer.json
 grep -q '"remoteUser": "root"' .devcontainer/devcontainer.json
