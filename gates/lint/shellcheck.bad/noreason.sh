@@ -3,6 +3,6 @@
 #
 # A directive that turns a check off loses its reason.
 # shellcheck shell=sh
-# knownbad shellcheck: gates/build/preset:62: a ShellCheck directive turns a check off without its reason
+# knownbad shellcheck: a ShellCheck directive turns a check off without its reason
 sed -i 's/^  # shellcheck disable=SC2046 # the cached flags are words$/  # shellcheck disable=SC2046/' gates/build/preset
 grep -q '^  # shellcheck disable=SC2046$' gates/build/preset
