@@ -5,6 +5,6 @@
 # build folder is build/ in the clone, and not from a build folder
 # outside the unpacked tarball.
 # shellcheck shell=sh
-# knownbad distcheck: tests failed in
+# knownbad distcheck: Release.TheBuildAndTheManualPageShowTheNewestReleaseOfTheNotes (Failed)
 sed -i 's|^  LINKEDLISTDEMO_NEWS="${PROJECT_SOURCE_DIR}/NEWS.md"$|  LINKEDLISTDEMO_NEWS="${PROJECT_BINARY_DIR}/../NEWS.md"|' tests/CMakeLists.txt
 grep -q 'LINKEDLISTDEMO_NEWS="${PROJECT_BINARY_DIR}/../NEWS.md"' tests/CMakeLists.txt

@@ -3,6 +3,6 @@
 #
 # The manual page calls a macro that the man macros do not have.
 # shellcheck shell=sh
-# knownbad install: mandoc
+# knownbad install: ERROR: skipping unknown macro: .XB
 sed -i 's/^\.SH EXIT STATUS$/.SS EXIT STATUS\n.XB never/' doc/linkedlistdemo.1.in
 grep -q '^\.XB never' doc/linkedlistdemo.1.in
