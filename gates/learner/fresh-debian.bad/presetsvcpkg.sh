@@ -6,7 +6,7 @@
 # nothing in the environment, the default and debug presets cannot
 # configure.
 # shellcheck shell=sh
-# knownbad fresh-debian.13: the default preset's workflow failed
+# knownbad fresh-debian.13: Could not find toolchain file: /scripts/buildsystems/vcpkg.cmake
 sed -i '/^      "name": "base",$/,/^    },$/s|^      "binaryDir": "\${sourceDir}/build/presets/\${presetName}",$|&\
       "toolchainFile": "$env{VCPKG_ROOT}/scripts/buildsystems/vcpkg.cmake",|' CMakePresets.json
 grep -q '"toolchainFile": "\$env{VCPKG_ROOT}' CMakePresets.json
